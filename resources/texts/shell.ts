@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Monitoring</name>
+    <message>
+        <source>whois alert</source>
+        <translation>The whois tool is not installed.</translation>
+    </message>
+    <message>
+        <source>traceroute alert</source>
+        <translation>The traceroute tool is not installed.</translation>
+    </message>
+    <message>
+        <source>BSD explanation</source>
+        <translation>This pane uses a command-line tool of the system. Install its package, then start Fenlock again.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,27 @@
+#include "platform/Clock.h"
+
+#include <QDateTime>
+
+#include <atomic>
+#include <limits>
+
+namespace fenlock {
+namespace {
+
+constexpr qint64 notFixed = std::numeric_limits<qint64>::min();
+std::atomic<qint64> fixedTime = notFixed;
+
+} // namespace
+
+qint64 currentTime()
+{
+    const qint64 time = fixedTime;
+    return time == notFixed ? QDateTime::currentSecsSinceEpoch() : time;
+}
+
+void setFixedTime(std::optional<qint64> time)
+{
+    fixedTime = time.value_or(notFixed);
+}
+
+} // namespace fenlock

@@ -1,0 +1,66 @@
+#include "platform/UserDefaults.h"
+
+#include "platform/Paths.h"
+#include "platform/PropertyList.h"
+#include "platform/SystemLog.h"
+
+#include <QFile>
+
+namespace fenlock {
+namespace {
+
+void store(QVariantMap& values, const QString& key, const QVariant& value)
+{
+    if (value.isValid())
+        values.insert(key, value);
+    else
+        values.remove(key);
+}
+
+} // namespace
+
+UserDefaults::UserDefaults(const QString& identifier) : path_(configurationFolder() + '/' + identifier + ".plist")
+{
+    if (const auto stored = readPropertyList(path_))
+        values_ = stored->toMap();
+    else if (QFile::exists(path_))
+        systemLog(stored.error().message);
+
+    saveTimer_.setSingleShot(true);
+    saveTimer_.setInterval(500);
+    saveTimer_.callOnTimeout([this] { synchronize(); });
+}
+
+UserDefaults::~UserDefaults()
+{
+    synchronize();
+}
+
+void UserDefaults::setValue(const QString& key, const QVariant& value)
+{
+    if (values_.value(key) == value)
+        return;
+    store(values_, key, value);
+    changes_.insert(key, value);
+    saveTimer_.start();
+}
+
+void UserDefaults::synchronize()
+{
+    if (changes_.isEmpty())
+        return;
+
+    const auto stored = readPropertyList(path_);
+    if (!stored) // A slip in a hand-edited file should not cost its owner the rest.
+        QFile::copy(path_, path_ + ".unreadable");
+    QVariantMap merged = stored ? stored->toMap() : values_;
+    for (const auto& [key, value] : changes_.asKeyValueRange())
+        store(merged, key, value);
+
+    if (const auto written = writePropertyList(path_, merged, {.createFolders = true}))
+        changes_.clear();
+    else
+        systemLog(written.error().message);
+}
+
+} // namespace fenlock

@@ -1,0 +1,10 @@
+#include "platform/Version.h"
+
+namespace fenlock {
+
+QString productVersion()
+{
+    return QStringLiteral(FENLOCK_VERSION);
+}
+
+} // namespace fenlock

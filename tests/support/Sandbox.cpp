@@ -1,0 +1,94 @@
+#include "support/Sandbox.h"
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace fenlock::test {
+namespace {
+
+// No service folders: nothing of the machine's desktop may be started on this bus.
+constexpr char busConfiguration[] = R"(<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
+</busconfig>)";
+
+class SandboxPerTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { sandbox_.emplace(); }
+    void OnTestEnd(const testing::TestInfo&) override { sandbox_.reset(); }
+
+    std::optional<Sandbox> sandbox_;
+};
+
+} // namespace
+
+// Socket paths are short, so the folder is not put below $TMPDIR.
+Sandbox::Sandbox() : folder_("/tmp/fenlock-XXXXXX")
+{
+    const std::pair<const char*, const char*> folders[] = {
+        {"HOME", "home"},
+        {"XDG_CONFIG_HOME", "home/.config"},
+        {"XDG_CACHE_HOME", "home/.cache"},
+        {"XDG_DATA_HOME", "home/.local/share"},
+        {"FENLOCK_ROOT", "root"},
+        {"XDG_RUNTIME_DIR", "run"},
+    };
+    for (const auto& [variable, name] : folders) {
+        const QString path = folder_.filePath(name);
+        if (!folder_.isValid() || !QDir().mkpath(path))
+            qFatal("Cannot create a scratch folder");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, QFile::encodeName(path));
+    }
+}
+
+Sandbox::~Sandbox()
+{
+    setFixedTime({});
+}
+
+SessionBus::SessionBus() : folder_("/tmp/fenlock-bus-XXXXXX")
+{
+    const QString configuration = folder_.filePath("bus.conf");
+    (void)writeFile(configuration, QString(busConfiguration).arg(folder_.path()).toUtf8(), {.durable = false});
+    daemon_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    daemon_.start("dbus-daemon", {"--nofork", "--print-address", "--config-file", configuration});
+    if (!daemon_.waitForReadyRead())
+        qFatal("Cannot start dbus-daemon");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon_.readLine().trimmed());
+}
+
+SessionBus::~SessionBus()
+{
+    daemon_.kill();
+    daemon_.waitForFinished();
+}
+
+void prepareEnvironment()
+{
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("FENLOCK_TEST_PLATFORM", "offscreen").toUtf8());
+    qputenv("TZ", "UTC");
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("XDG_CURRENT_DESKTOP");
+
+    QDir folder = QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).dir();
+    while (!folder.exists("CMakeCache.txt") && folder.cdUp()) {
+    }
+    qputenv("FENLOCK_PROGRAMS", QFile::encodeName(folder.filePath("bin")));
+}
+
+int runTests()
+{
+    testing::UnitTest::GetInstance()->listeners().Append(new SandboxPerTest);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace fenlock::test

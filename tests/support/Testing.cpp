@@ -1,0 +1,74 @@
+#include "support/Testing.h"
+
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QMutex>
+#include <QTimer>
+
+namespace fenlock::test {
+namespace {
+
+QMutex logMutex;
+QStringList logLines;
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const QDeadlineTimer deadline(timeout);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+QString homePath(const QString& relative)
+{
+    return QDir::home().filePath(relative);
+}
+
+QString putFile(const QString& path, const QByteArray& content)
+{
+    if (const auto written = writeFile(path, content, {.createFolders = true, .durable = false}); !written)
+        ADD_FAILURE() << written.error().message.toStdString();
+    return path;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    const auto content = readFile(path);
+    if (!content)
+        ADD_FAILURE() << content.error().message.toStdString();
+    return content.valueOr({});
+}
+
+LogCapture::LogCapture()
+    : previous_(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+          const QMutexLocker lock(&logMutex);
+          logLines << message;
+      }))
+{
+}
+
+LogCapture::~LogCapture()
+{
+    qInstallMessageHandler(previous_);
+    logLines.clear();
+}
+
+QStringList LogCapture::lines() const
+{
+    const QMutexLocker lock(&logMutex);
+    return logLines;
+}
+
+} // namespace fenlock::test

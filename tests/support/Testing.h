@@ -1,0 +1,65 @@
+#pragma once
+
+// What nearly every test needs.
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <ostream>
+
+inline void PrintTo(const QString& string, std::ostream* out)
+{
+    *out << '"' << string.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << testing::PrintToString(bytes.toStdString());
+}
+
+namespace fenlock::test {
+
+/// Runs the event loop until `condition` holds. False when it never did.
+[[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
+                             std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+/// Bytes written out by hand: hex("00 05 0A").
+inline QByteArray hex(const char* digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
+/// `content`, filled up with zeros to a field of `size` bytes.
+inline QByteArray padded(const QByteArray& content, qsizetype size)
+{
+    return content.leftJustified(size, '\0');
+}
+
+/// A path below the test's scratch HOME.
+QString homePath(const QString& relative);
+
+/// Writes a file, with its folders, and returns its path.
+QString putFile(const QString& path, const QByteArray& content = {});
+
+/// A file's content; a file that cannot be read fails the test.
+QByteArray contentOf(const QString& path);
+
+/// Collects what goes to the system log while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+
+    QStringList lines() const;
+    bool contains(const QString& part) const { return !lines().filter(part).isEmpty(); }
+
+private:
+    QtMessageHandler previous_;
+};
+
+} // namespace fenlock::test
