@@ -45,7 +45,7 @@ QString Bundle::executablePath() const
 {
     // Only the last component counts: the code of a bundle lies inside it.
     const QFileInfo name(info_.value("CFBundleExecutable", QFileInfo(path_).completeBaseName()).toString());
-    return path_ + "/Contents/Linux/" + name.fileName();
+    return path_ + "/Contents/" + name.fileName();
 }
 
 QFunctionPointer Bundle::resolve(const char* name) const

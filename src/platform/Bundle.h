@@ -11,7 +11,7 @@ namespace fenlock {
 /// A folder that holds a plug-in and what it needs:
 ///
 ///     Contents/Info.plist
-///     Contents/Linux/<CFBundleExecutable>.so
+///     Contents/<CFBundleExecutable>.so
 ///     Contents/Resources/<name>.plist
 ///     Contents/Resources/English.lproj/<table>.strings
 class Bundle {
