@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/NameLookup.h"
 
 #include <QDir>
 
@@ -37,6 +38,7 @@ Sandbox::Sandbox() : folder_("/tmp/fenlock-XXXXXX")
         {"XDG_CONFIG_HOME", "home/.config"},
         {"XDG_CACHE_HOME", "home/.cache"},
         {"XDG_DATA_HOME", "home/.local/share"},
+        {"XDG_DATA_DIRS", "share"},
         {"FENLOCK_ROOT", "root"},
         {"XDG_RUNTIME_DIR", "run"},
     };
@@ -47,11 +49,15 @@ Sandbox::Sandbox() : folder_("/tmp/fenlock-XXXXXX")
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(variable, QFile::encodeName(path));
     }
+
+    static const QByteArray searchPath = qgetenv("PATH");
+    qputenv("PATH", qgetenv("HOME") + "/.local/bin:" + searchPath);
 }
 
 Sandbox::~Sandbox()
 {
     setFixedTime({});
+    setNameService({});
 }
 
 SessionBus::SessionBus() : folder_("/tmp/fenlock-bus-XXXXXX")
