@@ -56,8 +56,9 @@ function(fenlock_library)
     _fenlock_folder_name(name src)
     _fenlock_folder_sources(sources)
     add_library(${name} STATIC ${sources})
-    # Without the dependency, moc would not run again for a file that is new in the folder.
-    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${sources}")
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # A file that is new in the folder causes a new configuration, but would not make moc look again.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
     _fenlock_configure(${name} ${ARG_WIDGETS} headers)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
