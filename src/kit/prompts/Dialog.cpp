@@ -21,8 +21,8 @@ void Dialog::beginSheet(QWidget* over, std::function<void(bool)> done)
 {
     if (done)
         connect(
-            this, &QDialog::finished, over ? over : this, [done = std::move(done)](int code) { done(code == Accepted); },
-            Qt::SingleShotConnection);
+            this, &QDialog::finished, over ? over : this,
+            [done = std::move(done)](int code) { done(code == Accepted); }, Qt::SingleShotConnection);
     setWindowModality(placeOver(over) ? Qt::WindowModal : Qt::ApplicationModal);
     show();
 }
@@ -33,7 +33,9 @@ void Dialog::accept()
         focused->clearFocus();
         focused->setFocus();
     }
-    if (!validator_ || validator_())
+    // The owner may cancel the dialog while the validator is showing an alert.
+    const bool wasVisible = isVisible();
+    if ((!validator_ || validator_()) && isVisible() == wasVisible)
         QDialog::accept();
 }
 
