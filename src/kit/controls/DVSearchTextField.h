@@ -45,10 +45,10 @@ private:
     void popUpMenu();
     void cancelSearch();
 
-    QMenu menu_{this};
     QActionGroup scopes_{this};
     QAction magnifier_{this};
     QAction cancel_{this};
+    QMenu menu_{this}; ///< Goes first: closing it gives the field a focus event, which reads the scopes.
 };
 
 } // namespace fenlock

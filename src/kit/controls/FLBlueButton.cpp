@@ -1,5 +1,6 @@
 #include "kit/controls/FLBlueButton.h"
 
+#include "kit/controls/Focus.h"
 #include "kit/look/Pictures.h"
 #include "kit/look/Shapes.h"
 
@@ -44,7 +45,7 @@ void FLBlueButton::drawRect(QPainter& painter)
         else
             icon().paint(&painter, area.toRect(), Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
     }
-    if (hasFocus())
+    if (showsFocus(*this))
         drawBox(painter, rect().adjusted(2, 2, -2, -2), metrics::controlRadius - 2, Qt::transparent,
                 isLit() ? ink : colors.accent);
 }

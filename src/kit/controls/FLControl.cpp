@@ -1,5 +1,6 @@
 #include "kit/controls/FLControl.h"
 
+#include "kit/controls/Focus.h"
 #include "kit/look/Shapes.h"
 
 #include <QMouseEvent>
@@ -23,7 +24,7 @@ void FLControl::setStringValue(const QString& string)
 
 void FLControl::drawFocus(QPainter& painter) const
 {
-    if (hasFocus())
+    if (showsFocus(*this))
         drawFocusRing(painter, rect(), Colors(palette()));
 }
 

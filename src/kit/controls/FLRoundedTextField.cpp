@@ -1,5 +1,6 @@
 #include "kit/controls/FLRoundedTextField.h"
 
+#include "kit/controls/Focus.h"
 #include "kit/look/Shapes.h"
 
 #include <QMouseEvent>
@@ -48,10 +49,10 @@ void FLRoundedTextField::drawRect(QPainter& painter)
     const Colors colors(palette());
     const double radius = height() / 2.0;
     QColor ink = colors.text;
-    if (showsBackground()) {
+    if (isHovered() || isDown() || showsFocus(*this)) {
         // A right end that lies beyond the edge is cut off square.
         const QRectF capsule = QRectF(rect()).adjusted(0, 0, roundsAllBorders_ ? 0 : radius, 0);
-        drawBox(painter, capsule, radius, hasFocus() ? colors.accent : colors.secondaryText);
+        drawBox(painter, capsule, radius, showsFocus(*this) ? colors.accent : colors.secondaryText);
         ink = colors.onAccent;
     }
 

@@ -31,7 +31,6 @@ protected:
 
 private:
     QMargins textMargins() const { return {10, 2, roundsAllBorders_ ? 22 : 4, 2}; }
-    bool showsBackground() const { return isHovered() || hasFocus() || isDown(); }
     void popUpMenu();
 
     QPointer<QMenu> menu_;

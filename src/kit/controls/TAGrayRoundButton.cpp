@@ -1,5 +1,6 @@
 #include "kit/controls/TAGrayRoundButton.h"
 
+#include "kit/controls/Focus.h"
 #include "kit/look/Shapes.h"
 
 #include <QPainter>
@@ -20,7 +21,7 @@ void TAGrayRoundButton::drawRect(QPainter& painter)
     const QRectF disc((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter);
 
     const QColor fill = isDown() && isEnabled() ? colors.text
-                        : hasFocus()            ? colors.accent
+                        : showsFocus(*this)     ? colors.accent
                         : isHovered()           ? mix(colors.secondaryText, colors.text, 0.3F)
                                                 : colors.secondaryText;
     drawBox(painter, disc, diameter / 2, fill);

@@ -1,5 +1,6 @@
 #include "kit/controls/TAPopUpButton.h"
 
+#include "kit/controls/Focus.h"
 #include "kit/look/Fonts.h"
 #include "kit/look/Shapes.h"
 
@@ -49,7 +50,7 @@ void TAPopUpButton::paintEvent(QPaintEvent*)
 {
     const Colors colors(palette());
     QPainter painter(this);
-    if (hasFocus())
+    if (showsFocus(*this))
         drawFocusRing(painter, rect(), colors);
 
     const QString title = fontMetrics().elidedText(currentText(), Qt::ElideRight, width() - arrowRoom);
