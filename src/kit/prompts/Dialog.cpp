@@ -21,8 +21,8 @@ void Dialog::beginSheet(QWidget* over, std::function<void(bool)> done)
 {
     if (done)
         connect(
-            this, &QDialog::finished, over ? over : this, [done = std::move(done)](int code) { done(code == Accepted); },
-            Qt::SingleShotConnection);
+            this, &QDialog::finished, over ? over : this,
+            [done = std::move(done)](int code) { done(code == Accepted); }, Qt::SingleShotConnection);
     setWindowModality(placeOver(over) ? Qt::WindowModal : Qt::ApplicationModal);
     show();
 }
