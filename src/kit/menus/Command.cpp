@@ -42,8 +42,9 @@ private:
 // With a modifier, the keyboard layout may map any key onto the shortcut.
 bool mayMatch(const QKeySequence& shortcut, const QKeyEvent& event)
 {
-    return !shortcut.isEmpty() && (shortcut[0].key() == event.key() ||
-                                   event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    return !shortcut.isEmpty() &&
+           (shortcut[0].key() == event.key() ||
+            event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 } // namespace

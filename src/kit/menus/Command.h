@@ -35,7 +35,8 @@ private:
 };
 
 /// Appends a new command, which the menu owns.
-Command* addCommand(QMenu* menu, const QString& title, std::function<void()> action, std::function<bool()> validator = {});
+Command* addCommand(QMenu* menu, const QString& title, std::function<void()> action,
+                    std::function<bool()> validator = {});
 
 /// Appends one command for each item. The items' tags are also the data of their actions.
 void addTaggedCommands(QMenu* menu, const std::vector<TaggedItem>& items, const std::function<void(int tag)>& action);

@@ -25,7 +25,7 @@ void fillPortMenu(QStandardItemModel& menu, PortList list)
 std::vector<TaggedItem> gaugeServices(const FLMonitoredServicesBase& base)
 {
     std::vector<TaggedItem> items;
-    for (int slot = 0; slot < std::min<int>(gaugeSlotCount, base.services.size()); ++slot)
+    for (int slot = 0; slot < std::min(gaugeSlotCount, base.services.count()); ++slot)
         if (const FLMonitoredService& service = base.services[slot]; !service.isFree())
             items.push_back({QString::fromUtf8(service.name), slot});
     sortByTitle(items);

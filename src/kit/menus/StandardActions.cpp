@@ -53,7 +53,8 @@ std::pair<const char*, QKeySequence::StandardKey> titleAndKeyOf(StandardAction a
 
 std::optional<bool> validateInTextField(StandardAction action)
 {
-    return visitTextField(action, [=](const auto& field) { return action != StandardAction::Copy || hasSelection(field); });
+    return visitTextField(action,
+                          [=](const auto& field) { return action != StandardAction::Copy || hasSelection(field); });
 }
 
 bool performInTextField(StandardAction action)

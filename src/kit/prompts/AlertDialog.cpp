@@ -27,7 +27,9 @@ int cancelButtonOf(const Alert& alert)
 
 QString pictureOf(Alert::Style style)
 {
-    return style == Alert::Critical ? "Alert Critical" : style == Alert::Warning ? "Alert Warning" : "Alert Informational";
+    return style == Alert::Critical  ? "Alert Critical"
+           : style == Alert::Warning ? "Alert Warning"
+                                     : "Alert Informational";
 }
 
 // A path or host name can be wider than the window, and labels break lines only between words.
@@ -40,7 +42,8 @@ QString breakable(QString words)
 } // namespace
 
 AlertDialog::AlertDialog(Alert alert, QWidget* owner)
-    : Dialog(QGuiApplication::applicationDisplayName(), owner), alert_(withButtons(std::move(alert))),
+    : Dialog(QGuiApplication::applicationDisplayName(), owner),
+      alert_(withButtons(std::move(alert))),
       answer_(cancelButtonOf(alert_))
 {
     setAccessibleName(alert_.title);

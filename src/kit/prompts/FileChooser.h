@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
+
 namespace fenlock {
 
 struct FileRequest {

@@ -38,7 +38,8 @@ QByteArray chime()
     constexpr quint32 sampleCount = rate * 4 / 5;
     constexpr quint16 sampleSize = 2;
     const auto note = [](double hertz, double age) {
-        return age < 0 ? 0 : std::sin(2 * std::numbers::pi * hertz * age) * std::min(age * 200, 1.0) * std::exp(-8 * age);
+        return age < 0 ? 0
+                       : std::sin(2 * std::numbers::pi * hertz * age) * std::min(age * 200, 1.0) * std::exp(-8 * age);
     };
 
     QByteArray bytes;
