@@ -106,7 +106,7 @@ Box::Box(Qt::Orientation orientation, const std::vector<LayoutItem>& items)
             box->addLayout(item.layout_, item.stretch_);
         else if (item.stretch_)
             box->addStretch(item.stretch_);
-        else
+        else if (item.space_)
             box->addSpacing(item.space_);
 
         firstControl_ = firstControl_ ? firstControl_ : item.firstControl_;

@@ -5,34 +5,26 @@
 
 namespace fenlock {
 
-QStandardItem* newTaggedItem(const QString& title, int tag)
-{
-    auto* item = new QStandardItem(title);
-    item->setData(tag, tagRole);
-    return item;
-}
-
-QStandardItem* newSeparatorItem(int tag)
-{
-    QStandardItem* item = newTaggedItem({}, tag);
-    item->setData("separator", Qt::AccessibleDescriptionRole); // How QComboBox recognizes one.
-    item->setFlags(Qt::NoItemFlags);
-    return item;
-}
-
-PopUpButton::PopUpButton(const std::vector<Choice>& choices)
+PopUpButton::PopUpButton(const std::vector<TaggedItem>& items)
 {
     setSizeAdjustPolicy(AdjustToContents);
     setMaxVisibleItems(20);
-    for (const auto& [title, tag] : choices)
-        addItem(title, tag);
+    setItems(items);
     connect(this, &QComboBox::activated, this, [this](int index) { emit chosen(tagAt(index)); });
+}
+
+void PopUpButton::setItems(const std::vector<TaggedItem>& items)
+{
+    auto* own = new QStandardItemModel(0, 1, this);
+    for (const TaggedItem& item : items)
+        own->appendRow(newModelItem(item));
+    setModel(own); // Deletes the previous model if that was ours.
 }
 
 void PopUpButton::addSeparator(int tag)
 {
     if (auto* items = qobject_cast<QStandardItemModel*>(model()))
-        items->appendRow(newSeparatorItem(tag));
+        items->appendRow(newModelItem(TaggedItem::separator(tag)));
 }
 
 void PopUpButton::setItemEnabled(int index, bool enabled)

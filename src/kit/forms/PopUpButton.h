@@ -1,31 +1,24 @@
 #pragma once
 
+#include "kit/forms/TaggedItem.h"
+
 #include <QComboBox>
 
-class QStandardItem;
+#include <vector>
 
 namespace fenlock {
-
-/// Where the items of a pop-up, and of the models that pop-ups share, keep their tag.
-inline constexpr int tagRole = Qt::UserRole;
-
-/// Items for a shared model. A separator takes an index like any other item.
-QStandardItem* newTaggedItem(const QString& title, int tag);
-QStandardItem* newSeparatorItem(int tag);
 
 /// A pop-up whose items are known by their tags.
 class PopUpButton : public QComboBox {
     Q_OBJECT
 
 public:
-    struct Choice {
-        QString title;
-        int tag;
-    };
-
     static constexpr int noTag = -1;
 
-    explicit PopUpButton(const std::vector<Choice>& choices = {});
+    explicit PopUpButton(const std::vector<TaggedItem>& items = {});
+
+    /// Replaces the items. A shared model is left as it is, and no longer shown.
+    void setItems(const std::vector<TaggedItem>& items);
 
     void addSeparator(int tag = noTag);
     void setItemEnabled(int index, bool enabled);

@@ -111,6 +111,7 @@ void click(QWidget& widget)
     const bool atIndicator = qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget);
     QTest::mouseClick(&widget, Qt::LeftButton, {},
                       atIndicator ? QPoint(8, widget.height() / 2) : widget.rect().center());
+    settle();
 }
 
 void type(QWidget& field, const QString& keys)
@@ -128,8 +129,10 @@ void type(QWidget& field, const QString& keys)
 
 void press(QWidget& window, const QString& keys)
 {
-    QWidget* focused = window.focusWidget();
-    QTest::keySequence(focused ? focused : &window, QKeySequence(keys));
+    showWindow(*window.window());
+    // Through the window, as real keys come: the widget may be gone before the key is released.
+    QTest::keySequence(window.window()->windowHandle(), QKeySequence(keys));
+    settle();
 }
 
 void choose(QComboBox& popUp, const QString& title)
@@ -145,6 +148,7 @@ void choose(QComboBox& popUp, const QString& title)
     }
     popUp.view()->setCurrentIndex(item);
     QTest::keyPress(popUp.view(), Qt::Key_Return);
+    settle();
 }
 
 QStringList itemTitles(const QComboBox& popUp)
@@ -181,6 +185,7 @@ void chooseCommand(QWidget& menu, const QString& title)
     if (qobject_cast<QMenu*>(&menu))
         menu.hide();
     action.trigger();
+    settle();
 }
 
 QMenu* openContextMenu(QWidget& widget, const QPoint& position)
@@ -212,6 +217,7 @@ bool drop(QWidget& widget, const QMimeData& data, const QPoint& position, Qt::Dr
 
     QDropEvent release(position, action, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&widget, &release);
+    settle();
     return release.isAccepted();
 }
 

@@ -2,6 +2,7 @@
 
 // Uses windows as a user would. What a user could not do (the widget is missing or hidden, the item is not offered)
 // ends the test with a failure. A disabled control takes the click and, as on the screen, does nothing.
+// After each action the event loop runs briefly, in which Prompts answers the sheets that were raised.
 
 #include "support/Testing.h"
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace fenlock::test {
 namespace {
@@ -27,6 +28,9 @@ bool isClipped(const QWidget& widget)
     const auto* label = qobject_cast<const QLabel*>(&widget);
     const auto* button = qobject_cast<const QAbstractButton*>(&widget);
     if ((!label && !button) || textOf(widget).isEmpty())
+        return false;
+    if (const auto* tool = qobject_cast<const QToolButton*>(button);
+        tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
         return false;
     if (label && label->wordWrap())
         return label->heightForWidth(label->width()) > label->height();
