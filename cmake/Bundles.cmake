@@ -1,6 +1,7 @@
 # Plug-ins lie in ../lib/fenlock/Plug-ins from the programs' folder, in the build tree as in an installation.
 
 add_custom_target(bundles)
+add_dependencies(programs bundles)
 
 # fenlock_bundle(<name> FOLDER <plug-in folder> [LINK ...]): the folder's sources, its Info.plist and its Resources as
 # <plug-in folder>/<name>.bundle, laid out as platform/Bundle.h says. The shared object exports only what it marks.

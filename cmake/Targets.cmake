@@ -10,6 +10,9 @@ set(FENLOCK_WIDGET_HEADERS
     ${FENLOCK_CORE_HEADERS} <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QKeyEvent> <QLabel>
     <QLineEdit> <QPainter> <QPushButton> <QTableView> <QTreeView> <QWidget>)
 
+# All that is installed, and no tests.
+add_custom_target(programs)
+
 # A target that only holds precompiled headers for others to reuse.
 function(fenlock_precompile name)
     cmake_parse_arguments(ARG "" "" "HEADERS;LINK" ${ARGN})
@@ -68,6 +71,7 @@ function(fenlock_program name)
     cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
     add_executable(${name} main.cpp)
     target_link_libraries(${name} PRIVATE fenlock-options ${ARG_LINK})
+    add_dependencies(programs ${name})
     install(TARGETS ${name})
 endfunction()
 

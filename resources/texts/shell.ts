@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Fenlock</name>
+    <message>
+        <source>Change not applied</source>
+        <translation>Your change was not applied, because it did not reach the firewall daemon. When the daemon is back, Fenlock will show the settings that are in force.</translation>
+    </message>
+</context>
+<context>
     <name>Monitoring</name>
     <message>
         <source>whois alert</source>

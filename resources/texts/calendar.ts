@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Calendar</name>
+    <message>
+        <source>FirstDay</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sa</translation>
+    </message>
+</context>
+</TS>

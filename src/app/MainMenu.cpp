@@ -1,0 +1,61 @@
+#include "app/MainWindowController.h"
+
+#include <QMenu>
+
+namespace fenlock {
+
+void MainWindowController::buildMenus()
+{
+    using enum Availability;
+    QMenuBar& bar = *IBwindow_.IBmenuBar_;
+
+    QMenu* file = bar.addMenu(text("&File"));
+    // TODO: Configurations.
+    addMenuItem(file, text("Import Settings…"), {"Ctrl+O"}, WhileUnlocked, [this] { settingsFiles_.importSettings(); });
+    addMenuItem(file, text("Export Settings…"), {"Ctrl+S"}, WhileUnlocked, [this] { settingsFiles_.exportSettings(); });
+    file->addSeparator();
+    addStandardItem(file, StandardAction::Print);
+    file->addSeparator();
+    addMenuItem(file, {}, {"Ctrl+Shift+L"}, Always, [this] { lockUnlock(); })->setTitleSource([this] {
+        return text(locked_ ? "Unlock Interface" : "Lock Interface", "Fenlock");
+    });
+    file->addSeparator();
+    addCommand(file, text("Quit"), [this] { terminate(); })->setShortcut({"Ctrl+Q"});
+
+    QMenu* edit = bar.addMenu(text("&Edit"));
+    addStandardItem(edit, StandardAction::Copy);
+    addStandardItem(edit, StandardAction::SelectAll);
+    // TODO: Preferences.
+
+    QMenu* windows = bar.addMenu(text("&Window"));
+    addMenuItem(windows, text("Minimize"), {"Ctrl+M"}, Always, [this] { IBwindow_.showMinimized(); });
+    // TODO: Zoom, and the IP history window.
+
+    // TODO: the log window.
+
+    // TODO: the Help menu, with the about box.
+}
+
+Command* MainWindowController::addMenuItem(QMenu* menu, const QString& title, const QKeySequence& keys,
+                                           Availability availability, std::function<void()> action)
+{
+    Command* command = addCommand(menu, title, std::move(action), [this, availability] {
+        return takesCommands() && !(locked_ && availability == Availability::WhileUnlocked);
+    });
+    command->setShortcut(keys);
+    return command;
+}
+
+void MainWindowController::addStandardItem(QMenu* menu, StandardAction action)
+{
+    menu->addAction(newStandardCommand(
+        action, menu, [this, action] { activeTabController_->perform(action); },
+        [this, action] { return takesCommands() && activeTabController_->validateMenuAction(action); }));
+}
+
+bool MainWindowController::takesCommands() const
+{
+    return activeTabController_ && !settingsFiles_.sheetDisplayed();
+}
+
+} // namespace fenlock

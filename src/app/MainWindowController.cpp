@@ -1,0 +1,149 @@
+#include "app/MainWindowController.h"
+
+#include "kit/prompts/Alert.h"
+
+#include <QApplication>
+
+namespace fenlock {
+namespace {
+
+Tab firstTab(const UserDefaults& defaults)
+{
+    const qint64 stored = defaults.value("Default Panel", int(Tab::Overview)).toLongLong();
+    return stored >= 0 && stored <= int(Tab::Overview) ? Tab(stored) : Tab::Overview;
+}
+
+} // namespace
+
+MainWindowController::MainWindowController(Authorization& authorization, bool administrator)
+    : authorization_(authorization), locked_(!administrator)
+{
+    buildMenus();
+    connect(&IBwindow_, &MainWindow::tabClicked, this, &MainWindowController::showTabViewNumber);
+    connect(&IBwindow_, &MainWindow::closed, this, &MainWindowController::terminate);
+    connect(&addressMonitor_, &AddressMonitor::addressesChanged, this, [this] {
+        context_.interfaces.update();
+        emit context_.networkInterfaceChanged();
+    });
+}
+
+void MainWindowController::start()
+{
+    if (messagePortExists(ports::firewall))
+        return lastInitStep();
+    wait_.emplace();
+    connect(&*wait_, &DaemonWait::ended, this, &MainWindowController::lastInitStep);
+    connect(&*wait_, &DaemonWait::quitRequested, this, &MainWindowController::terminate);
+}
+
+void MainWindowController::lastInitStep()
+{
+    if (!confirmDaemonRuns(context_.records.client())) {
+        emit finished(EXIT_FAILURE);
+        return;
+    }
+    observeChanges(); // First, so that no change slips in between the fetch and the listening.
+    context_.load();
+    isInitialized_ = true;
+    showInterface();
+}
+
+void MainWindowController::observeChanges()
+{
+    context_.observeDaemon(frontEnd::configurationChanged, this, [this] { configurationChanged(); });
+    context_.observeDaemon(frontEnd::settingsImported, this, [this] { settingsImported(); });
+    connect(&context_.records, &RecordCache::daemonAnswersAgain, this, &MainWindowController::settingsImported);
+    // Queued: a push can come from the middle of anything, such as an editor that is about to close.
+    connect(&context_.records, &RecordCache::pushFailed, this, &MainWindowController::reportFailedPush,
+            Qt::QueuedConnection);
+}
+
+void MainWindowController::showInterface()
+{
+    context_.spooler.startSpooling();
+    // TODO: the setup assistant.
+    for (const Tab tab : {Tab::Overview, Tab::Firewall, Tab::Antivandal, Tab::Monitoring})
+        controllerOf(tab).loadTab();
+    context_.sampler.startSampling();
+    if (locked_)
+        setLocked(true);
+    showTabViewNumber(firstTab(context_.defaults));
+    sendLifeRecord(LogKind::FrontEndStarted);
+    IBwindow_.show();
+
+    for (const QString& path : std::exchange(filesToOpen_, {}))
+        openFile(path);
+}
+
+void MainWindowController::applicationWillTerminate()
+{
+    if (activeTabController_)
+        frame_.save();
+    context_.defaults.synchronize();
+    authorization_.RemoveEveryPrivilege();
+    if (isInitialized_)
+        sendLifeRecord(LogKind::FrontEndQuit);
+}
+
+// Past the cache: the user changed nothing, so a failure is no news.
+void MainWindowController::sendLifeRecord(LogKind kind)
+{
+    if (!context_.records.gLogExportStruct->options.has(ExportOption::OmitStartAndQuit))
+        context_.records.client().FLMPSendLog(frontEndEvent(kind));
+}
+
+void MainWindowController::openFile(const QString& path)
+{
+    if (activeTabController_)
+        settingsFiles_.openFile(path);
+    else
+        filesToOpen_ << path;
+}
+
+void MainWindowController::configurationChanged()
+{
+    context_.records.MPGetConfigurationManager();
+    context_.records.SwitchConfiguration();
+    initEveryTabWithActiveConfiguration();
+}
+
+void MainWindowController::settingsImported()
+{
+    context_.records.fetchEverything();
+    initEveryTabWithActiveConfiguration();
+    emit context_.settingsImported();
+}
+
+void MainWindowController::initEveryTabWithActiveConfiguration()
+{
+    for (FLTabController* tab : tabControllers())
+        tab->initEveryTabViewWithActiveConfiguration();
+}
+
+void MainWindowController::reportFailedPush()
+{
+    QWidget* front =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    showSheet(front ? front : &IBwindow_, {.title = text("Daemon not running", "Fenlock"),
+                                           .message = text("Change not applied", "Fenlock"),
+                                           .style = Alert::Critical});
+}
+
+void MainWindowController::lockUnlock()
+{
+    if (!locked_) {
+        authorization_.RemoveEveryPrivilege();
+        setLocked(true);
+    } else if (authorization_.CheckForPrivilege(changeSettingsRight, polkit::Interaction::Allowed)) {
+        setLocked(false);
+    }
+}
+
+void MainWindowController::setLocked(bool locked)
+{
+    locked_ = locked;
+    for (FLTabController* tab : tabControllers())
+        tab->setLocked(locked);
+}
+
+} // namespace fenlock

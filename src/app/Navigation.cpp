@@ -1,0 +1,77 @@
+#include "app/MainWindowController.h"
+
+namespace fenlock {
+
+std::array<FLTabController*, 6> MainWindowController::tabControllers()
+{
+    return {&overview_, &firewall_, &antivandal_, &filters_, &monitoring_, &renewick_};
+}
+
+FLTabController& MainWindowController::controllerOf(Tab tab)
+{
+    return *tabControllers()[tab == Tab::Overview ? 0 : size_t(tab) + 1];
+}
+
+void MainWindowController::showTabViewNumber(Tab tab)
+{
+    if (tab < Tab::Firewall || tab > Tab::Overview)
+        tab = Tab::Firewall;
+    FLTabController& controller = controllerOf(tab);
+    if (std::exchange(activeTabController_, &controller) == &controller)
+        return;
+    controller.loadTab();
+    IBwindow_.showTabView(tab, controller.tabView());
+    frame_.setResizable(tab < Tab::Updates);
+}
+
+void MainWindowController::showPane(Pane pane)
+{
+    showTabViewNumber(tabOf(pane));
+    activeTabController_->selectPane(pane);
+}
+
+void MainWindowController::whiz(const QString&)
+{
+    showPane(Pane::Whois);
+    // TODO: start the query, unless the pane was refused.
+}
+
+void MainWindowController::where(const QString&)
+{
+    showPane(Pane::Traceroute);
+    // TODO: start the trace, unless the pane was refused.
+}
+
+bool MainWindowController::whoisStatus() const
+{
+    return false; // TODO
+}
+
+bool MainWindowController::tracerouteStatus() const
+{
+    return false; // TODO
+}
+
+void MainWindowController::addStopList(quint32, quint32, QWidget*)
+{
+    // TODO
+}
+
+void MainWindowController::addFriendList(quint32, quint32, QWidget*)
+{
+    // TODO
+}
+
+void MainWindowController::showIPHistory()
+{
+    // TODO
+}
+
+void MainWindowController::showMainWindow()
+{
+    IBwindow_.show();
+    IBwindow_.raise();
+    IBwindow_.activateWindow();
+}
+
+} // namespace fenlock

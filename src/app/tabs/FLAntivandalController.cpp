@@ -1,0 +1,10 @@
+#include "app/tabs/FLAntivandalController.h"
+
+namespace fenlock {
+
+void FLAntivandalController::createPanes()
+{
+    // TODO: add the panes.
+}
+
+} // namespace fenlock

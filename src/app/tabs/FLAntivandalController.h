@@ -1,0 +1,15 @@
+#pragma once
+
+#include "panes/FLTabController.h"
+
+namespace fenlock {
+
+class FLAntivandalController : public FLTabController {
+public:
+    using FLTabController::FLTabController;
+
+private:
+    void createPanes() override;
+};
+
+} // namespace fenlock

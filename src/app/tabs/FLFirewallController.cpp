@@ -1,0 +1,10 @@
+#include "app/tabs/FLFirewallController.h"
+
+namespace fenlock {
+
+void FLFirewallController::createPanes()
+{
+    // TODO: add the panes.
+}
+
+} // namespace fenlock

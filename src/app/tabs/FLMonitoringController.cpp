@@ -1,0 +1,20 @@
+#include "app/tabs/FLMonitoringController.h"
+
+#include "kit/prompts/Alert.h"
+
+namespace fenlock {
+
+void FLMonitoringController::createPanes()
+{
+    // TODO: add the panes.
+}
+
+// Only the two tools' panes refuse, when their tool is missing.
+void FLMonitoringController::paneWasRefused(Pane pane)
+{
+    showSheet(&tabView(), {.title = text(pane == Pane::Whois ? "whois alert" : "traceroute alert", "Monitoring"),
+                           .message = text("BSD explanation", "Monitoring"),
+                           .style = Alert::Informational});
+}
+
+} // namespace fenlock

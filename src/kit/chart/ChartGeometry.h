@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLineF>
+#include <QList>
+#include <QRectF>
+
+namespace fenlock {
+
+/// Where sample 0 lies, and which way the later ones follow.
+enum class ChartDirection { LeftToRight, RightToLeft };
+
+/// Where everything lies in a chart of a given size, measured from its top-left corner.
+struct ChartGeometry {
+    /// The room for the labels, left of the plot.
+    static constexpr double margin = 35;
+
+    QSizeF size;
+    ChartDirection direction = ChartDirection::RightToLeft;
+    double barWidth = 3;
+    double interspace = 2;
+
+    double step() const { return barWidth + interspace; }
+
+    /// How many bars fit. A bar counts when more than half of it shows.
+    int capacity() const;
+
+    /// Runs through pixel centres, so that a line along it is sharp.
+    QRectF outline() const { return plot().adjusted(-0.5, -0.5, 0.5, 0.5); }
+
+    /// The inside of the outline: 0 lies on its bottom edge and the top value on its top edge.
+    QRectF plot() const { return {margin, 4, size.width() - margin - 1, size.height() - 7}; }
+
+    QLineF midLine() const;
+
+    /// A mark under the plot for every fifth bar, by turns short and long.
+    QList<QLineF> gridMarks() const;
+
+    /// The piece of a sample's bar between two shares of the top value, on whole pixels. Any share above 0 shows.
+    QRectF bar(int sample, double from, double to) const;
+};
+
+} // namespace fenlock

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/address/Formatters.h"
+
+#include <concepts>
+#include <memory>
+
+class QLineEdit;
+
+namespace fenlock {
+
+/// Has every edit of the user judged: a refused one beeps and leaves the field as it was. What the program puts into
+/// the field is not judged. Replaces an earlier formatter.
+void setFormatter(QLineEdit* field, std::shared_ptr<const Formatter> formatter);
+
+/// `setFormatter(IBport_, TFUnsignedShortFormatter(1, 65535))`.
+template <std::derived_from<Formatter> Kind>
+void setFormatter(QLineEdit* field, Kind formatter)
+{
+    setFormatter(field, std::make_shared<const Kind>(std::move(formatter)));
+}
+
+} // namespace fenlock

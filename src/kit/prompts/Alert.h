@@ -1,0 +1,46 @@
+#pragma once
+
+#include "kit/forms/Beep.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace fenlock {
+
+/// A message or a question. Its texts are plain, so they can hold text from outside.
+struct Alert {
+    enum class Style { Informational, Warning, Critical };
+    using enum Style;
+
+    static constexpr int defaultButton = 0;
+
+    QString title;
+    QString message;
+    /// From the right to the left; none means OK alone.
+    QStringList buttons;
+    Style style = Informational;
+    /// What Escape and the close button choose. Otherwise that is the button "Cancel" or, without one, the last.
+    std::optional<int> cancelButton;
+};
+
+/// Blocks all windows until the user has answered, and returns the index of the button.
+int runAlert(QWidget* parent, const Alert& alert);
+
+/// Blocks the window of `parent` and returns at once. A second alert for the same window waits for the first.
+/// `done` gets the index of the button, unless `parent` has been destroyed by then.
+void showSheet(QWidget* parent, const Alert& alert, std::function<void(int)> done = {});
+
+/// A sheet in which only the default button does anything.
+void confirm(QWidget* parent, const Alert& alert, std::function<void()> onDefaultButton);
+
+/// The answer to bad input: a beep and a sheet.
+void refuse(QWidget* parent, const QString& title, const QString& message = {});
+
+/// The question before something is lost: `action` and Cancel, under "This cannot be undone.".
+Alert irreversible(const QString& title, const QString& action);
+
+} // namespace fenlock

@@ -1,0 +1,72 @@
+#include "kit/prompts/Dialog.h"
+
+#include <QScreen>
+#include <QWindow>
+
+namespace fenlock {
+
+Dialog::Dialog(const QString& title, QWidget* owner) : QDialog(owner)
+{
+    setWindowTitle(title);
+}
+
+bool Dialog::runModal(QWidget* over)
+{
+    placeOver(over);
+    setWindowModality(Qt::ApplicationModal);
+    return exec() == Accepted;
+}
+
+void Dialog::beginSheet(QWidget* over, std::function<void(bool)> done)
+{
+    if (done)
+        connect(
+            this, &QDialog::finished, over ? over : this,
+            [done = std::move(done)](int code) { done(code == Accepted); }, Qt::SingleShotConnection);
+    setWindowModality(placeOver(over) ? Qt::WindowModal : Qt::ApplicationModal);
+    show();
+}
+
+void Dialog::accept()
+{
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+        focused->setFocus();
+    }
+    // The owner may cancel the dialog while the validator is showing an alert.
+    const bool wasVisible = isVisible();
+    if ((!validator_ || validator_()) && isVisible() == wasVisible)
+        QDialog::accept();
+}
+
+bool Dialog::placeOver(QWidget* over)
+{
+    const QWidget* below = over && over->window()->isVisible() ? over->window() : nullptr;
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    create();
+    windowHandle()->setTransientParent(below ? below->windowHandle() : nullptr);
+    if (!below)
+        return false;
+
+    // A little above the middle, and wholly on the screen.
+    const QRect room = below->screen()->availableGeometry();
+    const QPoint wanted = below->pos() + QPoint((below->width() - width()) / 2, (below->height() - height()) / 3);
+    move(std::max(room.x(), std::min(wanted.x(), room.right() - width())),
+         std::max(room.y(), std::min(wanted.y(), room.bottom() - height())));
+    return true;
+}
+
+EditorDialog::EditorDialog(const QString& title, QWidget* owner) : Dialog(title, owner)
+{
+    IBok_->setDefault(true);
+    connect(IBok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(IBcancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+LayoutItem EditorDialog::buttonRow(const LayoutItem& leading)
+{
+    return Column{Space{metrics::spacing}, Row{leading, Stretch{}, IBcancel_, IBok_}};
+}
+
+} // namespace fenlock

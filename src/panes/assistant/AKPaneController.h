@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace fenlock {
+
+/// One step of an assistant. It is given its assistant's engine when it is made. Nothing is applied while the user
+/// moves between panes: at the end, those on the path that the user took are processed in order.
+class AKPaneController : public QObject {
+public:
+    static constexpr int noPane = -1;
+
+    virtual QWidget& relativeRootView() = 0;
+
+    /// Each time the pane is entered forwards.
+    virtual void initPaneWithEngine() {}
+    /// Whether the user may go on. A pane that refuses says why.
+    virtual bool checkPaneValuesWithEngine() { return true; }
+    /// The "List Title" of the pane that comes next; empty for the next in the list.
+    virtual QString nextPaneName() const { return {}; }
+    virtual void processWithEngine() {}
+
+    /// The pane from which the user came to this one.
+    int previousPaneIndex() const { return previousPaneIndex_; }
+    void setPreviousPaneIndex(int index) { previousPaneIndex_ = index; }
+
+private:
+    int previousPaneIndex_ = noPane;
+};
+
+} // namespace fenlock
