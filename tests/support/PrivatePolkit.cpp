@@ -28,7 +28,7 @@ constexpr char enterScratchRoot[] = R"(set -e
 for name in bin dev etc lib lib64 proc sbin sys usr; do
     if [ -L /$name ]; then cp -P /$name .; elif [ -d /$name ]; then mkdir $name; mount --rbind /$name $name; fi
 done
-mkdir -p actions rules run/dbus var
+mkdir -p actions root rules run/dbus var
 ln -s /run var/run
 mount --bind actions usr/share/polkit-1/actions
 mount --bind rules usr/share/polkit-1/rules.d

@@ -82,6 +82,7 @@ void prepareEnvironment()
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("FENLOCK_TEST_PLATFORM", "offscreen").toUtf8());
     qputenv("TZ", "UTC");
     qputenv("LC_ALL", "C.UTF-8");
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent"); // Keeps the machine's polkit and logind out.
     qunsetenv("QT_QPA_PLATFORMTHEME");
     qunsetenv("XDG_CURRENT_DESKTOP");
 
