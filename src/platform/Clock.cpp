@@ -19,6 +19,12 @@ qint64 currentTime()
     return time == notFixed ? QDateTime::currentSecsSinceEpoch() : time;
 }
 
+double preciseTime()
+{
+    const qint64 time = fixedTime;
+    return time == notFixed ? double(QDateTime::currentMSecsSinceEpoch()) / 1000 : double(time);
+}
+
 void setFixedTime(std::optional<qint64> time)
 {
     fixedTime = time.value_or(notFixed);

@@ -40,6 +40,9 @@ void UserDefaults::setValue(const QString& key, const QVariant& value)
 {
     if (values_.value(key) == value)
         return;
+    // One value that the file cannot hold would keep all the others from being written.
+    if (const auto storable = serializePropertyList(value); value.isValid() && !storable)
+        return systemLog("The setting " + key + " is not saved: " + storable.error().message);
     store(values_, key, value);
     changes_.insert(key, value);
     saveTimer_.start();

@@ -55,12 +55,14 @@ TEST(Address, JokersHideTheOctetsUnderTheMask)
 TEST(Address, IsStreamedAsAddressThenMask)
 {
     QByteArray bytes;
-    QDataStream(&bytes, QIODevice::WriteOnly) << TFIPAddress("1.2.3.4") << TFIPAddressWithMask("5.6.*.*");
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << TFIPAddress("1.2.3.4") << TFIPAddressWithMask("5.6.*.*");
     EXPECT_EQ(bytes, hex("01020304 05060000 0000FFFF"));
 
     TFIPAddress plain;
     TFIPAddressWithMask masked;
-    QDataStream(bytes) >> plain >> masked;
+    QDataStream in(bytes);
+    in >> plain >> masked;
     EXPECT_EQ(plain.stringValue() + ' ' + masked.stringValue(), "1.2.3.4 5.6.*.*");
 }
 

@@ -1,0 +1,192 @@
+#include "kit/look/Style.h"
+
+#include "kit/look/StylePainting.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace fenlock {
+namespace {
+
+template <class Option>
+Option withTextColor(Option option, const QColor& color)
+{
+    option.palette.setColor(QPalette::ButtonText, color);
+    option.palette.setColor(QPalette::WindowText, color);
+    return option;
+}
+
+} // namespace
+
+Style::Style() : QProxyStyle("Fusion") {}
+
+void Style::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // The default button stays where the form put it, wherever the focus goes.
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        button->setAutoDefault(false);
+    if (qobject_cast<QTabBar*>(widget) || qobject_cast<QHeaderView*>(widget))
+        widget->setAttribute(Qt::WA_Hover);
+}
+
+int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* result) const
+{
+    switch (hint) {
+    case SH_ComboBox_Popup:
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+    case SH_EtchDisabledText:
+    case SH_ItemView_ActivateItemOnSingleClick:
+    case SH_Menu_AllowActiveAndDisabled:
+    case SH_ScrollView_FrameOnlyAroundContents:
+    case SH_UnderlineShortcut:
+        return false;
+    case SH_Menu_Scrollable:
+        return true;
+    case SH_Table_GridLineColor:
+        return option ? int(Colors(option->palette).separator.rgba()) : 0;
+    default:
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+}
+
+void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const
+{
+    const painting::Canvas canvas(*this, *painter, *option, widget);
+    const auto chevron = [&](Qt::ArrowType direction, qreal halfWidth = 4) {
+        drawChevron(*painter, QRectF(canvas.rect).center(), direction, canvas.colors.secondaryText, halfWidth);
+    };
+
+    switch (element) {
+    case PE_PanelButtonCommand:
+        return painting::button(canvas);
+    case PE_PanelButtonTool:
+        return painting::toolButton(canvas);
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorItemViewItemCheck:
+        return painting::checkBox(canvas);
+    case PE_IndicatorRadioButton:
+        return painting::radioButton(canvas);
+    case PE_FrameFocusRect:
+        if (const auto* button = qobject_cast<const QPushButton*>(widget); !button || button->isFlat())
+            painting::focusRect(canvas);
+        return;
+    case PE_PanelLineEdit:
+        if (canvas.as<QStyleOptionFrame>().lineWidth > 0)
+            return painting::field(canvas);
+        return painter->fillRect(canvas.rect, option->palette.base());
+    case PE_Frame:
+        return painting::frame(canvas);
+    case PE_FrameTabWidget:
+        return painting::hairline(canvas, canvas.rect.top());
+    case PE_FrameTabBarBase:
+        return painting::hairline(canvas, canvas.rect.bottom());
+    case PE_PanelMenu:
+        return drawBox(*painter, canvas.rect, 0, canvas.colors.card, canvas.colors.border);
+    case PE_PanelScrollAreaCorner:
+        return painter->fillRect(canvas.rect, canvas.colors.field);
+    case PE_IndicatorArrowUp:
+        return chevron(Qt::UpArrow);
+    case PE_IndicatorArrowDown:
+        return chevron(Qt::DownArrow);
+    case PE_IndicatorArrowLeft:
+        return chevron(Qt::LeftArrow);
+    case PE_IndicatorArrowRight:
+        return chevron(Qt::RightArrow);
+    case PE_IndicatorHeaderArrow:
+        // Qt calls the ascending order SortDown.
+        return chevron(canvas.as<QStyleOptionHeader>().sortIndicator == QStyleOptionHeader::SortDown ? Qt::UpArrow
+                                                                                                     : Qt::DownArrow,
+                       3.5);
+    case PE_IndicatorBranch:
+        if (canvas.is(State_Children))
+            chevron(canvas.is(State_Open) ? Qt::DownArrow : Qt::RightArrow);
+        return;
+    case PE_IndicatorItemViewItemDrop:
+        if (canvas.rect.height() > 1)
+            return drawFocusRing(*painter, canvas.rect, canvas.colors, 4);
+        return painter->fillRect(canvas.rect.x(), canvas.rect.y() - 1, canvas.rect.width(), 2, canvas.colors.accent);
+    case PE_FrameDefaultButton:
+    case PE_FrameMenu:
+    case PE_FrameStatusBarItem:
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void Style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                        const QWidget* widget) const
+{
+    const painting::Canvas canvas(*this, *painter, *option, widget);
+    const Colors& colors = canvas.colors;
+    const auto drawLabel = [&](const QStyleOption& label) {
+        QProxyStyle::drawControl(element, &label, painter, widget);
+    };
+
+    switch (element) {
+    case CE_PushButtonLabel:
+        if (painting::isAccented(canvas))
+            return drawLabel(withTextColor(canvas.as<QStyleOptionButton>(), colors.onAccent));
+        return drawLabel(*option);
+    case CE_TabBarTabShape:
+        return painting::tab(canvas);
+    case CE_TabBarTabLabel:
+        return drawLabel(withTextColor(canvas.as<QStyleOptionTab>(),
+                                       canvas.is(State_Selected) ? colors.text : colors.secondaryText));
+    case CE_HeaderSection:
+    case CE_HeaderEmptyArea:
+        return painting::headerSection(canvas);
+    case CE_HeaderLabel: {
+        auto header = withTextColor(canvas.as<QStyleOptionHeader>(), colors.secondaryText);
+        header.state &= ~State_On;
+        header.text = header.fontMetrics.elidedText(header.text, Qt::ElideRight, header.rect.width());
+        return drawLabel(header);
+    }
+    case CE_MenuBarItem:
+        return painting::menuBarItem(canvas);
+    case CE_MenuBarEmptyArea:
+        return painter->fillRect(canvas.rect, colors.window);
+    case CE_MenuItem:
+        return painting::menuItem(canvas);
+    case CE_ProgressBar:
+        return painting::progressBar(canvas);
+    case CE_ShapedFrame:
+        if (const auto shape = canvas.as<QStyleOptionFrame>().frameShape; shape == QFrame::HLine)
+            return painting::hairline(canvas, canvas.rect.center().y());
+        else if (shape == QFrame::VLine)
+            return painter->fillRect(canvas.rect.center().x(), canvas.rect.y(), 1, canvas.rect.height(),
+                                     colors.separator);
+        return QProxyStyle::drawControl(element, option, painter, widget);
+    case CE_MenuEmptyArea:
+    case CE_Splitter:
+    case CE_ToolBar:
+        return;
+    default:
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+}
+
+void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    const painting::Canvas canvas(*this, *painter, *option, widget);
+    switch (control) {
+    case CC_ComboBox:
+        return painting::comboBox(canvas);
+    case CC_SpinBox:
+        return painting::spinBox(canvas);
+    case CC_Slider:
+        return painting::slider(canvas);
+    case CC_ScrollBar:
+        return painting::scrollBar(canvas);
+    case CC_GroupBox:
+        return painting::groupBox(canvas);
+    default:
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+}
+
+} // namespace fenlock

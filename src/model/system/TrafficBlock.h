@@ -1,0 +1,16 @@
+#pragma once
+
+// The live traffic block: a file in the runtime folder that its owner replaces whole. Nothing is kept open, so an
+// owner that starts late, or again, is found by the next read.
+
+#include "model/records/Traffic.h"
+
+namespace fenlock {
+
+/// 0 when a whole block was read. Otherwise -1, and `block` is as it was.
+int readMonitoredData(FLMonitoredData& block);
+
+/// Publishes a block: 0, or -1 when that failed.
+int writeMonitoredData(const FLMonitoredData& block);
+
+} // namespace fenlock

@@ -1,0 +1,67 @@
+#include "platform/UserDefaults.h"
+
+#include "support/Testing.h"
+
+#include <QFile>
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+QString defaultsFile()
+{
+    return homePath(".config/fenlock/com.tolvane.Fenlock.plist");
+}
+
+TEST(UserDefaults, ChangesAreWrittenSoonAndAtTheLatestOnDestruction)
+{
+    {
+        UserDefaults defaults;
+        defaults.setValue("Default Panel", 3);
+        ASSERT_TRUE(waitUntil([] { return QFile::exists(defaultsFile()); }));
+        EXPECT_TRUE(contentOf(defaultsFile()).contains("<integer>3</integer>"));
+        defaults.remove("Default Panel");
+        defaults.setValue("Servers", QStringList{"a", "b"});
+    }
+    const UserDefaults defaults;
+    EXPECT_FALSE(defaults.contains("Default Panel"));
+    EXPECT_EQ(defaults.value("Servers").toStringList(), (QStringList{"a", "b"}));
+}
+
+TEST(UserDefaults, KeysThatWereEditedMeanwhileAreKept)
+{
+    UserDefaults defaults;
+    defaults.setValue("ours", "1");
+    putFile(defaultsFile(), "{ ours = 0; theirs = 2; }");
+    defaults.synchronize();
+
+    EXPECT_EQ(UserDefaults().value("ours").toString(), "1");
+    EXPECT_EQ(UserDefaults().value("theirs").toString(), "2");
+}
+
+TEST(UserDefaults, AnUnreadableFileIsReportedAndPutAside)
+{
+    putFile(defaultsFile(), "{ slip = ");
+    const LogCapture log;
+    UserDefaults().setValue("key", true);
+
+    EXPECT_TRUE(log.contains("is not a property list"));
+    EXPECT_EQ(contentOf(defaultsFile() + ".unreadable"), "{ slip = ");
+    EXPECT_TRUE(UserDefaults().value("key").toBool());
+}
+
+TEST(UserDefaults, AValueThatCannotBeStoredDoesNotCostTheOthers)
+{
+    const LogCapture log;
+    {
+        UserDefaults defaults;
+        defaults.setValue("pasted", "bell\a");
+        defaults.setValue("key", true);
+    }
+    EXPECT_TRUE(log.contains("pasted"));
+    EXPECT_TRUE(UserDefaults().value("key").toBool());
+}
+
+} // namespace
+} // namespace fenlock

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+namespace fenlock::test {
+
+/// Shows a window and fails the test for each of its `layoutFaults`. Under scripts/screenshots it also writes
+/// build/screenshots/<name>-light.png and <name>-dark.png.
+void screenshot(QWidget& window, const QString& name);
+
+/// What is wrong with a window that is shown: it does not fit 1366 × 768, a text is clipped, or a control has
+/// neither a label nor an accessible name.
+QStringList layoutFaults(const QWidget& window);
+
+} // namespace fenlock::test
