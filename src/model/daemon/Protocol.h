@@ -29,6 +29,8 @@ namespace daemonFiles {
 inline constexpr char sharedDaemon[] = "/Library/Tolvane/tolvaned";
 inline constexpr char bundle[] = "/Library/Tolvane/fenlockd.bundle";
 inline constexpr char plugIns[] = "/Library/Tolvane/fenlockd.bundle/Contents/Resources/Plug-ins";
+/// An array: a title, the list's date code, the trojans.
+inline constexpr char trojanList[] = "/Library/Tolvane/fenlockd.bundle/Contents/Resources/Halcyra.plist";
 } // namespace daemonFiles
 
 /// The distributed notification to the main application, and its objects.

@@ -1,0 +1,176 @@
+// Starting, ending, and what lasts in between.
+
+#include "model/log/LogFile.h"
+#include "platform/Bundle.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/PropertyList.h"
+#include "standin/state/Store.h"
+#include "support/Testing.h"
+#include "support/standin/Standin.h"
+
+#include <set>
+#include <sys/stat.h>
+
+namespace fenlock::test {
+namespace {
+
+using Client = DaemonClient;
+using testing::HasSubstr;
+
+/// Runs a stand-in that must refuse to start, and returns why.
+std::string refusal()
+{
+    QProcess process;
+    process.start(programPath("fenlock-standin"), {});
+    EXPECT_TRUE(process.waitForFinished());
+    EXPECT_EQ(process.exitCode(), 1);
+    return process.readAllStandardError().toStdString();
+}
+
+mode_t modeOf(const char* path)
+{
+    struct stat status {};
+    stat(QFile::encodeName(systemPath(path)), &status);
+    return status.st_mode & 0777;
+}
+
+FLFirewall numberedFirewall(int number)
+{
+    FLFirewall firewall{.name = QString::number(number)};
+    while (firewall.rules.count() < 100)
+        firewall.rules.add({.name = QString::number(number)});
+    return firewall;
+}
+
+TEST(Life, FirstStartInstallsTheDaemonsFilesAndMakesNothingUp)
+{
+    const Standin standin;
+    EXPECT_EQ(standin.client().FLMPGetDaemonStatus(), 1u);
+    EXPECT_TRUE(QFile::exists(systemPath("/Library/Tolvane/tolvaned")));
+    EXPECT_TRUE(readVaultKeys());
+    EXPECT_EQ(modeOf(vaultKeysPath), 0600u);
+    EXPECT_EQ(modeOf(standin::storePath), 0600u);
+
+    const Bundle bundle(systemPath("/Library/Tolvane/fenlockd.bundle"));
+    for (const char* folder : {"Plug-ins/Log Export", "Plug-ins/Traffic Export"})
+        EXPECT_EQ(createBundleFromDirectory(bundle.resourcePath(folder)).size(), 2u) << folder;
+
+    const QVariantList trojans = bundle.resourceList("Halcyra").toList().value(2).toList();
+    const FLTrojanDerby switches = standin.get(&Client::FLMPGetTrojanDerby);
+    ASSERT_EQ(switches.entries.count(), trojans.size());
+    for (int index = 0; index < trojans.size(); ++index)
+        EXPECT_EQ(trojans[index].toMap()["ID"].toInt(), switches.entries[index].identifier);
+    EXPECT_EQ(trojans.value(0).toMap()["Services"].toList().value(0).toList(), (QVariantList{2, 0, 2, 31337, 31338}));
+
+    const FLNAndSWarehouse warehouse = standin.get(&Client::FLMPGetWarehouse);
+    EXPECT_EQ(warehouse.networks.count(), 4);
+    EXPECT_EQ(warehouse.services[4].name, "Web");
+    for (const FLService& service : warehouse.services)
+        EXPECT_TRUE(service.isPredefined() && !service.parts.isEmpty());
+
+    const auto gauges = standin.get(&Client::FLMPGetMonitoredServicesBase).services;
+    ASSERT_EQ(gauges.count(), 27);
+    EXPECT_EQ(gauges[1].name + gauges[4].name + gauges[6].name + gauges[12].name, "WebFTPMailiChat/AIM/ICQ");
+    EXPECT_EQ(gauges[26].flags.word, 2);
+
+    EXPECT_TRUE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
+    EXPECT_EQ(standin.get(&Client::FLMPGetAttackRecord), FLAttackRecord());
+    EXPECT_FALSE(QFile::exists(systemPath(logFilePath)));
+    EXPECT_EQ(standin.errorOutput(), "");
+}
+
+TEST(Life, DemoContentGoesOnlyIntoAFreshRoot)
+{
+    Standin standin(Standin::Content::Demo);
+    EXPECT_FALSE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
+    EXPECT_FALSE(standin.get(&Client::FLMPGetStopList).items.isEmpty());
+    std::set<int> classes;
+    for (const FLLogRecord& record : parseLogFile(contentOf(systemPath(logFilePath))))
+        classes.insert(classOf(record.kind));
+    EXPECT_THAT(classes, testing::ElementsAre(0, 1, 2, 3));
+
+    standin.client().FLMPSetFirewall({});
+    standin.restart();
+    EXPECT_TRUE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
+}
+
+TEST(Life, PlugInLinksAreRenewedAndTheUsersOwnBundlesStay)
+{
+    const QString folder = systemPath(daemonFiles::plugIns) + "/Log Export/";
+    putFile(folder + "Own.bundle/Contents/Info.plist");
+    QFile::link("/nowhere", folder + "Gone.bundle");
+    QFile::link(folder + "Own.bundle", folder + "TextExport.bundle");
+
+    const Standin standin;
+    EXPECT_EQ(QDir(folder).entryList({"*.bundle"}, QDir::AllEntries | QDir::System),
+              (QStringList{"Own.bundle", "TextExport.bundle", "WebPageExport.bundle"}));
+    EXPECT_TRUE(Bundle(folder + "TextExport.bundle").load());
+}
+
+TEST(Life, KilledAtAnyMomentItKeepsWhatWasConfirmedAndMixesNothing)
+{
+    Standin standin;
+    int sent = 0;
+    for (int unconfirmed = 0; unconfirmed < 40; unconfirmed += 4) {
+        standin.client().FLMPSetFirewall(numberedFirewall(++sent));
+        const int confirmed = standin.get(&Client::FLMPGetFirewall).name.toString().toInt();
+        ASSERT_EQ(confirmed, sent);
+        while (sent < confirmed + unconfirmed)
+            standin.client().FLMPSetFirewall(numberedFirewall(++sent));
+        standin.kill();
+        standin.start();
+
+        const FLFirewall kept = standin.get(&Client::FLMPGetFirewall);
+        EXPECT_GE(kept.name.toString().toInt(), confirmed);
+        EXPECT_EQ(kept, numberedFirewall(kept.name.toString().toInt()));
+    }
+}
+
+TEST(Life, AStoppedStandinCatchesUpInOrder)
+{
+    Standin standin;
+    standin.stop();
+    DaemonClient impatient;
+    impatient.setTimeout(std::chrono::milliseconds(50));
+    FLFirewall firewall;
+    EXPECT_EQ(impatient.FLMPGetFirewall(firewall), PortStatus::ReceiveTimeout);
+    standin.client().FLMPSetFirewall({.name = "first"});
+    standin.client().FLMPSetFirewall({.name = "second"});
+
+    standin.resume();
+    EXPECT_EQ(standin.get(&Client::FLMPGetFirewall).name, "second");
+}
+
+TEST(Life, ASecondStandinRefusesToStart)
+{
+    const Standin standin;
+    EXPECT_THAT(refusal(), HasSubstr("already in use"));
+    EXPECT_EQ(standin.client().FLMPGetDaemonStatus(), 1u);
+}
+
+TEST(Life, ADamagedStoreIsReportedAndLeftAlone)
+{
+    Standin().kill();
+    const QString path = systemPath(standin::storePath);
+    QByteArray damaged = contentOf(path);
+    damaged[300] = char(damaged[300] ^ 1);
+    putFile(path, damaged);
+
+    EXPECT_THAT(refusal(), HasSubstr("damaged"));
+    EXPECT_EQ(contentOf(path), damaged);
+}
+
+TEST(Life, AChangeThatCannotBeStoredIsReportedAndNeverConfirmed)
+{
+    const Standin standin;
+    const QString path = systemPath(standin::storePath);
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
+
+    standin.client().FLMPSetFirewall({.name = "lost"});
+    EXPECT_EQ(standin.get(&Client::FLMPGetFirewall).name, "");
+    EXPECT_TRUE(standin.errorOutput().contains(path));
+}
+
+} // namespace
+} // namespace fenlock::test
