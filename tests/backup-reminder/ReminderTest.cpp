@@ -1,10 +1,13 @@
 #include "backup-reminder/BackupApplication.h"
 #include "backup-reminder/SLAlertMainController.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/PropertyList.h"
 
 #include "support/FakeProgram.h"
 #include "support/Testing.h"
 #include "support/ports/ScriptedPort.h"
+#include "support/standin/Standin.h"
 #include "support/widgets/Prompts.h"
 
 #include <unistd.h>
@@ -13,6 +16,12 @@ namespace fenlock::test {
 namespace {
 
 constexpr char title[] = "It is time to back up your files.";
+
+QString storedReminderDate()
+{
+    const auto users = readPropertyList(systemPath("/Library/Preferences/Tolvane/Stowline/preferences.plist"));
+    return users.valueOr({}).toMap()[QString::number(getuid())].toMap()["ReminderDate"].toString();
+}
 
 class Reminder : public testing::Test {
 protected:
@@ -23,7 +32,6 @@ protected:
     }
 
     FakeProgram application_{"stowline"};
-    ScriptedPort daemon_{"Stowlinne Daemon"};
     Prompts prompts_;
 };
 
@@ -31,24 +39,25 @@ TEST_F(Reminder, ShowsTheStoredDateAndOKOpensTheBackupApplication)
 {
     putFile(homePath("Library/Preferences/com.tolvane.Stowline.plist"), R"({"SL Last Execution Date" = 1700000000;})");
     putFile(homePath(".config/fenlock/com.tolvane.Stowline.plist"), R"({NSShortDateFormatString = "%d.%m.%Y";})");
+    ScriptedPort daemon("Stowlinne Daemon");
     prompts_.answer(title, "OK");
     SLAlertMainController().run();
 
     EXPECT_TRUE(prompts_.lastAlert().message.startsWith("Last backup: 14.11.2023\n"));
     EXPECT_EQ(application_.firstCall(), QStringList{"--now"});
-    EXPECT_TRUE(daemon_.takeRequests().isEmpty());
+    EXPECT_TRUE(daemon.takeRequests().isEmpty());
 }
 
 TEST_F(Reminder, WithoutABackupItSaysNeverAndCancelAsksForTomorrow)
 {
-    setFixedTime(0x60000000);
+    const Standin standin;
+    setFixedTime(1'700'000'000);
     prompts_.answer(title, "Cancel");
     SLAlertMainController().run();
 
     EXPECT_TRUE(prompts_.lastAlert().message.startsWith("Last backup: Never\n"));
-    const QByteArray uid = QByteArray::fromHex(QByteArray::number(getuid(), 16).rightJustified(8, '0'));
-    EXPECT_THAT(daemon_.takeRequests(),
-                testing::ElementsAre("SLQ1SLQ0" + hex("00000010 00000008") + uid + hex("60015180")));
+    EXPECT_TRUE(waitUntil([] { return storedReminderDate() == "1700086400"; }));
+    EXPECT_TRUE(application_.calls().isEmpty());
 }
 
 TEST_F(Reminder, TheApplicationAtTheUsualPlaceComesFirst)
