@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QMutex>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -139,6 +140,8 @@ QIcon load(const QString& name)
 QIcon picture(const QString& name)
 {
     static QHash<QString, QIcon> loaded;
+    static QMutex mutex; // A file chooser asks for its icons from a thread of its own.
+    const QMutexLocker lock(&mutex);
     const auto found = loaded.constFind(name);
     return found != loaded.cend() ? *found : *loaded.insert(name, load(name));
 }

@@ -1,5 +1,6 @@
 #include "kit/look/Style.h"
 
+#include "kit/look/Pictures.h"
 #include "kit/look/StylePainting.h"
 
 #include <QHeaderView>
@@ -49,6 +50,21 @@ int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* 
     default:
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
+}
+
+QIcon Style::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    static const QHash<int, QString> ours{
+        {SP_ArrowBack, "Chooser Back"},          {SP_ArrowForward, "Chooser Forward"},
+        {SP_FileDialogToParent, "Chooser Up"},   {SP_FileDialogNewFolder, "Chooser New Folder"},
+        {SP_FileDialogListView, "Chooser List"}, {SP_FileDialogDetailedView, "Chooser Details"},
+        {SP_FileIcon, "Chooser File"},           {SP_FileLinkIcon, "Chooser File"},
+        {SP_DirIcon, "Service Files"},           {SP_DirHomeIcon, "Service Files"},
+        {SP_DirLinkIcon, "Service Files"},       {SP_ComputerIcon, "Network Mac"},
+        {SP_DriveHDIcon, "Network Server"},      {SP_MessageBoxInformation, "Alert Informational"},
+        {SP_MessageBoxWarning, "Alert Warning"}, {SP_MessageBoxCritical, "Alert Critical"},
+    };
+    return ours.contains(icon) ? picture(ours[icon]) : QProxyStyle::standardIcon(icon, option, widget);
 }
 
 void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

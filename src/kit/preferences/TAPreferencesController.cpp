@@ -1,0 +1,133 @@
+#include "kit/preferences/TAPreferencesController.h"
+
+#include "kit/forms/Beep.h"
+#include "platform/PropertyList.h"
+#include "platform/UserDefaults.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace fenlock {
+namespace {
+
+constexpr char lastPanelKey[] = "Last Preference Panel Index";
+
+} // namespace
+
+TAPreferencesController::TAPreferencesController(UserDefaults& defaults, QSize preferenceViewSize)
+    : defaults_(defaults), preferenceViewsize_(preferenceViewSize)
+{
+}
+
+TAPreferencesController::~TAPreferencesController()
+{
+    if (window_)
+        window_->removeEventFilter(this);
+}
+
+void TAPreferencesController::addPanelController(std::unique_ptr<TAPreferencePanelController> controller)
+{
+    panelControllerArray_.push_back(std::move(controller));
+}
+
+QStringList TAPreferencesController::panelNames() const
+{
+    return resourceList("Preferences").toStringList();
+}
+
+void TAPreferencesController::showPanel()
+{
+    if (!window_) {
+        buildPreferencesPanel();
+        preferenceView_->setSelectedPanelIndex(lastPanelIndex());
+        showPanelAtIndex(preferenceView_->selectedPanelIndex());
+        window_->move(window_->screen()->availableGeometry().center() - window_->rect().center());
+    }
+    window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TAPreferencesController::setCanSwitchPanel(bool canSwitch)
+{
+    if (preferenceView_)
+        preferenceView_->setCanSwitch(canSwitch);
+}
+
+void TAPreferencesController::buildPreferencesPanel()
+{
+    panelArray_ = panelNames().mid(0, std::ssize(panelControllerArray_));
+
+    window_ = std::make_unique<QWidget>();
+    window_->setWindowTitle(windowTitle());
+    window_->setFixedSize(preferenceViewsize_);
+    window_->installEventFilter(this);
+
+    preferenceView_ = new TAPreferenceView(panelArray_);
+    preferenceView_->setObjectName("preferenceView_");
+    preferenceView_->setFixedHeight(preferenceViewsize_.height());
+    connect(preferenceView_, &TAPreferenceView::switched, this, &TAPreferencesController::switchPanel);
+
+    auto* column = new QVBoxLayout(window_.get());
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(preferenceView_);
+}
+
+int TAPreferencesController::lastPanelIndex()
+{
+    if (!defaults_.contains(lastPanelKey)) {
+        defaults_.setValue(lastPanelKey, 0);
+        defaults_.synchronize();
+    }
+    const qlonglong stored = defaults_.value(lastPanelKey).toLongLong();
+    return stored >= 0 && stored < panelArray_.size() ? int(stored) : 0;
+}
+
+void TAPreferencesController::switchPanel()
+{
+    showPanelAtIndex(preferenceView_->selectedPanelIndex());
+    defaults_.setValue(lastPanelKey, preferenceView_->selectedPanelIndex());
+    defaults_.synchronize();
+}
+
+void TAPreferencesController::showPanelAtIndex(int index)
+{
+    if (index >= panelArray_.size())
+        return;
+    if (currentPanelController_) {
+        currentPanelController_->root()->hide();
+        window_->layout()->removeWidget(currentPanelController_->root());
+    }
+    currentPanelController_ = panelControllerArray_[size_t(index)].get();
+    currentPanelController_->loadPreferencePanelBundle(*this);
+    window_->layout()->addWidget(currentPanelController_->root());
+    currentPanelController_->root()->show();
+    fitWindow();
+}
+
+// A window that changes its size keeps its top edge. It only grows wider for a panel that would be clipped.
+void TAPreferencesController::fitWindow()
+{
+    const QLayout& column = *window_->layout();
+    const int width = std::max(window_->width(), column.totalMinimumSize().width());
+    window_->setFixedSize(width, column.hasHeightForWidth() ? column.totalHeightForWidth(width)
+                                                            : column.totalSizeHint().height());
+}
+
+bool TAPreferencesController::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest) {
+        fitWindow();
+    } else if (event->type() == QEvent::Close && !preferenceView_->canSwitch()) {
+        beep();
+        event->ignore();
+        return true;
+    } else if (event->type() == QEvent::Close && currentPanelController_ && window_->isVisible()) {
+        currentPanelController_->savePreferencePanel();
+    }
+    return false;
+}
+
+} // namespace fenlock

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace fenlock {
+
+/// Shows the print dialog and, unless it is cancelled, lets `print` draw. When that returns false the user is told.
+/// Notifications are delivered while the dialog is open, so what is to be printed must have been copied before.
+void runPrintOperation(QWidget* parent, const QString& documentName, const std::function<bool(QPrinter&)>& print);
+
+} // namespace fenlock

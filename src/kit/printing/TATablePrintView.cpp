@@ -1,0 +1,195 @@
+#include "kit/printing/TATablePrintView.h"
+
+#include "kit/look/Fonts.h"
+#include "kit/look/Pictures.h"
+#include "kit/look/Theme.h"
+#include "kit/printing/PrintOperation.h"
+#include "kit/tables/TableModel.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+
+#include <numeric>
+
+namespace fenlock {
+namespace {
+
+constexpr qreal pointsPerInch = 72;
+constexpr qreal pictureSide = 16;
+constexpr qreal pictureInset = 2;
+constexpr qreal textAfterPicture = 21;
+constexpr qreal rightAlignedInset = 5;
+
+std::vector<int> wantedPages(const QPrinter& printer, int numberOfPages)
+{
+    std::vector<int> pages;
+    for (int page = 0; page < numberOfPages; ++page)
+        if (printer.printRange() != QPrinter::PageRange || printer.pageRanges().contains(page + 1))
+            pages.push_back(page);
+    return pages;
+}
+
+TableInfo withRecordNumber(TableInfo info, int records)
+{
+    info.recordNumber = records;
+    return info;
+}
+
+} // namespace
+
+TATablePrintView::TATablePrintView(std::vector<TableColumn> columns, const TableInfo& info, WidthPolicy policy)
+    : columnsArray_(std::move(columns)), info_(info), policy_(std::move(policy))
+{
+}
+
+void TATablePrintView::runOperation(QWidget* parent, const QString& documentName) const
+{
+    runPrintOperation(parent, documentName, [this](QPrinter& printer) { return print(printer); });
+}
+
+bool TATablePrintView::print(QPrinter& printer) const
+{
+    const QPageLayout paper = printer.pageLayout();
+    const PageLayout layout(paper.fullRect(QPageLayout::Point).size(), paper.margins(QPageLayout::Point), info_);
+    const std::vector<int> pages = wantedPages(printer, layout.numberOfPages());
+    printer.setFullPage(true);
+    QPainter painter;
+    if (pages.empty() || !painter.begin(&printer))
+        return false;
+
+    painter.scale(printer.resolution() / pointsPerInch, printer.resolution() / pointsPerInch);
+    for (const int page : pages) {
+        if (page != pages.front() && !printer.newPage())
+            return false;
+        drawPage(painter, layout, page);
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+void TATablePrintView::drawPage(QPainter& painter, const PageLayout& layout, int page) const
+{
+    const QRectF band = layout.rectForHeader();
+    const std::vector<qreal> widths = printedWidths(columnsArray_, band.width(), policy_);
+
+    painter.save();
+    // A table that is still too wide is squeezed, rather than lose its last columns.
+    if (const qreal total = std::reduce(widths.begin(), widths.end()); total > band.width() + 1) {
+        painter.translate(band.x(), 0);
+        painter.scale(band.width() / total, 1);
+        painter.translate(-band.x(), 0);
+    }
+    painter.setPen(Qt::black);
+    painter.setFont(printFont());
+    drawHeader(painter, band, widths);
+
+    const int first = page * layout.numberOfLinesPerPage();
+    for (int record = first; record < std::min(first + layout.numberOfLinesPerPage(), info_.recordNumber); ++record) {
+        QRectF rect = layout.rectForRecordAtIndex(record).translated(info_.intercellWidth / 2, 0);
+        for (size_t index = 0; index < widths.size(); ++index) {
+            rect.setWidth(widths[index] - info_.intercellWidth / 2);
+            painter.save();
+            drawCell(painter, record, columnsArray_[index], rect);
+            painter.restore();
+            rect.translate(widths[index], 0);
+        }
+    }
+    painter.restore();
+    painter.fillRect(QRectF(band.x(), band.bottom() - 1.5, band.width(), 1), Qt::black);
+}
+
+void TATablePrintView::drawHeader(QPainter& painter, const QRectF& band, const std::vector<qreal>& widths) const
+{
+    qreal cursor = band.x() + info_.intercellWidth / 2;
+    for (size_t index = 0; index < widths.size(); cursor += widths[index++]) {
+        const TableColumn& column = columnsArray_[index];
+        const bool onRight = column.alignment.testFlag(Qt::AlignRight);
+        const QRectF box(cursor, band.bottom() - info_.lineHeight - 1, widths[index], info_.lineHeight);
+        drawText(painter, box.adjusted(titleOffset(column), 0, onRight ? -rightAlignedInset : 0, 0), column.title,
+                 onRight ? Qt::AlignRight : Qt::AlignLeft);
+    }
+}
+
+void TATablePrintView::drawCell(QPainter& painter, int record, const TableColumn& column, const QRectF& rect) const
+{
+    const Cell shown = cell(record, column);
+    if (shown.emphasis == Cell::Strong)
+        painter.setFont(emphasized(painter.font()));
+    else if (shown.emphasis == Cell::Dimmed)
+        painter.setPen(Qt::darkGray);
+
+    switch (column.kind) {
+    case TableColumn::Text:
+        return drawText(painter,
+                        rect.adjusted(0, 0, column.alignment.testFlag(Qt::AlignRight) ? 1 - rightAlignedInset : 0, 0),
+                        shown.text, column.alignment);
+    case TableColumn::CheckBox:
+        if (shown.checked)
+            drawCheckBox(painter, rect, *shown.checked);
+        return;
+    case TableColumn::Picture:
+        return drawPicture(painter, rect, shown.picture);
+    case TableColumn::PictureAndText:
+        drawPicture(painter, {rect.x() + pictureInset, rect.y(), pictureSide, rect.height()}, shown.picture);
+        return drawText(painter, rect.adjusted(textAfterPicture, 0, 0, 0), shown.text);
+    }
+}
+
+qreal TATablePrintView::titleOffset(const TableColumn& column) const
+{
+    return column.kind == TableColumn::PictureAndText ? textAfterPicture : 0;
+}
+
+QFont TATablePrintView::printFont(int points)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(points); // The painter's unit is the point.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void TATablePrintView::drawText(QPainter& painter, const QRectF& rect, const QString& content, Qt::Alignment alignment)
+{
+    const QString line =
+        QFontMetricsF(painter.font(), painter.device()).elidedText(content, Qt::ElideRight, rect.width());
+    painter.drawText(rect, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip, line);
+}
+
+void TATablePrintView::drawPicture(QPainter& painter, const QRectF& rect, const QString& name, qreal side)
+{
+    static const QPalette paper = lightPalette();
+    QRectF square(0, 0, side, side);
+    square.moveCenter(rect.center());
+    fenlock::drawPicture(painter, name, square, paper);
+}
+
+void TATablePrintView::drawCheckBox(QPainter& painter, const QRectF& rect, bool checked)
+{
+    constexpr qreal side = 10;
+    const QPointF corner(rect.x() + (rect.width() - pictureSide) / 2, rect.bottom() - 3); // The lower left one.
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(QRectF(corner.x(), corner.y() - side, side, side));
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (checked)
+        painter.drawPolyline(QPolygonF({{12, -12}, {5, -3}, {2.3, -6}}).translated(corner));
+    painter.restore();
+}
+
+TableModelPrintView::TableModelPrintView(const TableModel& model, const std::vector<TableColumn>& columns,
+                                         TableInfo info, WidthPolicy policy)
+    : TATablePrintView(columns, withRecordNumber(info, model.numberOfRows()), std::move(policy))
+{
+    for (const TableColumn& column : columns) {
+        std::vector<Cell>& cells = cellsByColumn_[column.identifier];
+        for (int row = 0; row < model.numberOfRows(); ++row)
+            cells.push_back(model.cell(row, column));
+    }
+}
+
+Cell TableModelPrintView::cell(int record, const TableColumn& column) const
+{
+    return cellsByColumn_.constFind(column.identifier)->at(size_t(record));
+}
+
+} // namespace fenlock

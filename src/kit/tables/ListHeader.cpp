@@ -1,0 +1,225 @@
+#include "kit/tables/ListHeader.h"
+
+#include "platform/UserDefaults.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace fenlock {
+namespace {
+
+constexpr char identifierKey[] = "Identifier";
+constexpr char widthKey[] = "Width";
+
+int bounded(const TableColumn& column, int width)
+{
+    return std::max(column.minWidth, std::min(width, column.maxWidth));
+}
+
+} // namespace
+
+ListHeader::ListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsMovable(true);
+    setMinimumSectionSize(16);
+    connect(this, &QHeaderView::sectionClicked, this, &ListHeader::titleClicked);
+    connect(this, &QHeaderView::sectionResized, this,
+            [this](int section, int, int size) { userResized(section, size); });
+    connect(this, &QHeaderView::sectionMoved, this, [this] {
+        if (arranging_)
+            return;
+        fitColumns();
+        emit columnLayoutChanged();
+    });
+}
+
+void ListHeader::setColumns(std::vector<TableColumn> columns)
+{
+    columns_ = std::move(columns);
+    fitColumns();
+}
+
+std::vector<TableColumn> ListHeader::tableColumns() const
+{
+    std::vector<TableColumn> shown;
+    for (const int section : shownSections()) {
+        shown.push_back(columns_[size_t(section)]);
+        shown.back().width = sectionSize(section);
+    }
+    return shown;
+}
+
+int ListHeader::wantedWidth() const
+{
+    int total = zoomButton_ ? zoomButton_->width() : 0;
+    for (const int section : shownSections())
+        total += columns_[size_t(section)].width;
+    return total;
+}
+
+void ListHeader::showColumns(const QStringList& identifiers)
+{
+    QVariantList layout;
+    for (const QString& identifier : identifiers)
+        layout << QVariantMap{{identifierKey, identifier}};
+    setColumnLayout(layout);
+}
+
+QVariantList ListHeader::columnLayout() const
+{
+    QVariantList layout;
+    for (const int section : shownSections()) {
+        const TableColumn& column = columns_[size_t(section)];
+        layout << QVariantMap{{identifierKey, column.identifier}, {widthKey, double(column.width)}};
+    }
+    return layout;
+}
+
+bool ListHeader::setColumnLayout(const QVariantList& layout)
+{
+    const std::vector<int> sections = readLayout(layout);
+    if (!sections.empty())
+        arrange(sections, true);
+    return !sections.empty();
+}
+
+void ListHeader::setAutosaveName(UserDefaults& defaults, const QString& name)
+{
+    const QString key = "Table Columns " + name;
+    arrange(readLayout(defaults.value(key).toList()), false);
+    connect(this, &ListHeader::columnLayoutChanged, this,
+            [this, &defaults, key] { defaults.setValue(key, columnLayout()); });
+}
+
+void ListHeader::enableSorting(const SortOrder& initial)
+{
+    setSectionsClickable(true);
+    setSortIndicatorShown(true);
+    setSortOrder(initial);
+}
+
+void ListHeader::enableSorting(const SortOrder& initial, UserDefaults& defaults, const SortKeys& keys)
+{
+    const QString saved = defaults.value(keys.column).toString();
+    enableSorting({sectionOf(saved) >= 0 ? saved : initial.column,
+                   defaults.value(keys.direction, int(initial.ascending)).toInt() == 1});
+    connect(this, &ListHeader::sortOrderChanged, this, [&defaults, keys](const SortOrder& order) {
+        defaults.setValue(keys.column, order.column);
+        defaults.setValue(keys.direction, int(order.ascending));
+        defaults.synchronize();
+    });
+}
+
+void ListHeader::setSortOrder(const SortOrder& order)
+{
+    sortOrder_ = order;
+    setSortIndicator(sectionOf(order.column), order.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+FLTableHeaderZoomView* ListHeader::zoomButton()
+{
+    if (!zoomButton_) {
+        zoomButton_ = new FLTableHeaderZoomView(this);
+        zoomButton_->show();
+        fitColumns();
+    }
+    return zoomButton_;
+}
+
+void ListHeader::resizeEvent(QResizeEvent* event)
+{
+    QHeaderView::resizeEvent(event);
+    fitColumns();
+}
+
+int ListHeader::sectionOf(const QString& identifier) const
+{
+    const auto found = std::ranges::find(columns_, identifier, &TableColumn::identifier);
+    return found == columns_.end() ? -1 : int(found - columns_.begin());
+}
+
+std::vector<int> ListHeader::shownSections() const
+{
+    std::vector<int> sections;
+    for (int position = 0; position < std::min(count(), int(columns_.size())); ++position)
+        if (!isSectionHidden(logicalIndex(position)))
+            sections.push_back(logicalIndex(position));
+    return sections;
+}
+
+/// Takes over the layout's widths, and returns its sections.
+std::vector<int> ListHeader::readLayout(const QVariantList& layout)
+{
+    std::vector<int> sections;
+    for (const QVariant& value : layout) {
+        const QVariantMap entry = value.toMap();
+        const int section = sectionOf(entry[identifierKey].toString());
+        if (section < 0 || std::ranges::count(sections, section))
+            continue;
+        sections.push_back(section);
+        TableColumn& column = columns_[size_t(section)];
+        if (const double wanted = entry[widthKey].toDouble(); wanted > 0)
+            column.width = bounded(column, int(std::min<double>(wanted, column.maxWidth)));
+    }
+    return sections;
+}
+
+void ListHeader::arrange(const std::vector<int>& sections, bool hideOthers)
+{
+    const QScopedValueRollback guard(arranging_, true);
+    for (int position = 0; const int section : sections)
+        moveSection(visualIndex(section), position++);
+    if (hideOthers)
+        for (int section = 0; section < count(); ++section)
+            setSectionHidden(section, !std::ranges::count(sections, section));
+    fitColumns();
+}
+
+void ListHeader::fitColumns()
+{
+    const QScopedValueRollback guard(arranging_, true);
+    const std::vector<int> sections = shownSections();
+    if (zoomButton_)
+        zoomButton_->move(width() - zoomButton_->width(), (height() - 1 - zoomButton_->height()) / 2);
+
+    std::vector<int> growing;
+    for (const int section : sections)
+        if (columns_[size_t(section)].grows)
+            growing.push_back(section);
+    if (growing.empty() && !sections.empty())
+        growing.push_back(sections.back());
+
+    int spare = width() - wantedWidth();
+    int sharesLeft = int(growing.size());
+    for (const int section : sections) {
+        const TableColumn& column = columns_[size_t(section)];
+        const int share = std::ranges::count(growing, section) ? spare / sharesLeft-- : 0;
+        const int size = bounded(column, column.width + share);
+        spare -= size - column.width;
+        resizeSection(section, size);
+    }
+}
+
+void ListHeader::userResized(int section, int size)
+{
+    if (arranging_ || size_t(section) >= columns_.size())
+        return;
+    // What the user sees while dragging is what stays: the other columns keep their present widths.
+    const QScopedValueRollback guard(arranging_, true);
+    resizeSection(section, bounded(columns_[size_t(section)], size));
+    for (const int shown : shownSections())
+        columns_[size_t(shown)].width = sectionSize(shown);
+    emit columnLayoutChanged();
+}
+
+void ListHeader::titleClicked(int section)
+{
+    const TableColumn& column = columns_[size_t(section)];
+    if (!column.sortable)
+        return setSortOrder(sortOrder_); // Qt has already moved the indicator.
+    setSortOrder({column.identifier, sortOrder_.ascending != (column.identifier == sortOrder_.column)});
+    emit sortOrderChanged(sortOrder_);
+}
+
+} // namespace fenlock
