@@ -7,7 +7,7 @@ namespace fenlock::standin {
 namespace {
 
 /// Places in the list "Firewall Icons".
-enum class Icon : quint16 { Globe, Computer, Network, Server, Web, Mail, Files, Chat, Printer, Lock };
+enum class Icon : quint16 { Globe, Computer, Network, Server, Mail = 5, Files, Chat, Printer, Web = 10, Lock };
 
 template <class Object>
 struct Entry {
