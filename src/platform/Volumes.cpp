@@ -58,7 +58,7 @@ Result<> mountVolume(const QUrl& url)
         location.setScheme("dav");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LANGUAGE", "C"); // The prompts are known by their English.
+    environment.insert("LANGUAGE", "C"); // Prompts and errors are known by their English.
     QProcess tool;
     tool.setProcessEnvironment(environment);
     tool.start("gio", {"mount", location.toString(QUrl::FullyEncoded)});
@@ -71,8 +71,9 @@ Result<> mountVolume(const QUrl& url)
         tool.waitForFinished();
         return Error{"Cannot mount " + location.toString() + ": the server does not answer or refuses the login"};
     }
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return Error{"Cannot mount " + location.toString() + ": " + tool.readAllStandardError().trimmed()};
+    const QByteArray complaint = tool.readAllStandardError().trimmed();
+    if ((tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) && !complaint.endsWith("already mounted"))
+        return Error{"Cannot mount " + location.toString() + ": " + complaint};
     return {};
 }
 

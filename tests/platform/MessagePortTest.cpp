@@ -92,9 +92,9 @@ TEST(Notifications, ReachTheirObserversFromAnySender)
 
     postDistributedNotification("Other", "ONE");
     postDistributedNotification("Name", "TWO");
-    flushDistributedNotifications();
-    QProcess::execute("dbus-send", {"--session", "/com/tolvane/Notifications", "com.tolvane.Notifications.Posted",
-                                    "string:Name", "string:ONE"});
+    ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty(); }));
+    QProcess::execute("dbus-send", {"--session", "--type=signal", "/com/tolvane/Notifications",
+                                    "com.tolvane.Notifications.Posted", "string:Name", "string:ONE"});
     ASSERT_TRUE(waitUntil([&] { return seen.contains("one"); }));
     EXPECT_EQ(seen, QStringList({"any", "one", "any"}));
 }

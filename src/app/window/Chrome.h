@@ -17,8 +17,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    /// Only the controller checks a button.
-    void nextCheckState() override {}
 
 private:
     QString pictureName_;

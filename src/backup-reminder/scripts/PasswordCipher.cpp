@@ -58,7 +58,7 @@ bool transform(Direction direction, const QString& key, QByteArray salt, QByteAr
 
 QString passwordKeySetting()
 {
-    return UserDefaults("com.tolvane.Stowline").value("Password Key").toString();
+    return UserDefaults(backupIdentifier).value("Password Key").toString();
 }
 
 Result<QByteArray> PasswordCipher::encryptedDataWithFooter(const QString& password) const

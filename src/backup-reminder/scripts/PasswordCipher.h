@@ -6,7 +6,10 @@
 
 namespace fenlock {
 
-/// The setting "Password Key" in the user defaults of "com.tolvane.Stowline". There is no built-in value.
+/// Names the user defaults of the backup programs.
+inline constexpr char backupIdentifier[] = "com.tolvane.Stowline";
+
+/// The setting "Password Key" in those defaults. There is no built-in value.
 QString passwordKeySetting();
 
 /// Enciphers stored passwords with AES-256-GCM. The stored form is the enciphered Latin-1 text with a footer: a random

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/system/ByteWeight.h"
+
+#include <QString>
+
+namespace fenlock {
+
+class UserDefaults;
+
+/// "KB" to "PB".
+QString sharedTotalUnit(ByteWeight::Unit unit);
+
+/// The default "NSDecimalSeparator", or else the locale's.
+QString decimalSeparator(const UserDefaults& defaults);
+
+/// Such as "1.50 KB".
+QString byteWeightText(quint64 bytes, const QString& separator);
+
+} // namespace fenlock

@@ -1,0 +1,130 @@
+#include "app/AppTest.h"
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+using Shell = AppTest;
+
+FirewallMode modeOf(const FLSettings& settings)
+{
+    return settings.firewallMode;
+}
+
+TEST_F(Shell, TheResizableTabsShareASizeThatOutlastsFixedTabsAndARestart)
+{
+    launch();
+    const QSize smallest = window().size();
+    EXPECT_EQ(window().maximumSize(), smallest);
+
+    clickButton(window(), "Firewall");
+    const QSize enlarged = smallest + QSize(100, 50);
+    window().move(40, 30);
+    window().resize(enlarged);
+    clickButton(window(), "Monitoring");
+    EXPECT_EQ(window().size(), enlarged);
+    clickButton(window(), "Updates");
+    EXPECT_EQ(window().size(), smallest);
+
+    launch();
+    EXPECT_EQ(window().size(), smallest);
+    EXPECT_EQ(window().pos(), QPoint(40, 30));
+    clickButton(window(), "Filters");
+    EXPECT_EQ(window().size(), enlarged);
+}
+
+TEST_F(Shell, OpensOnTheDefaultPanelAndFollowsRequestsForAPane)
+{
+    for (const auto& [panel, title] : {std::pair{2, "Filters"}, {6, "Overview"}, {-1, "Overview"}}) {
+        UserDefaults().setValue("Default Panel", panel);
+        launch();
+        EXPECT_TRUE(findButton(window(), title).isChecked()) << panel;
+    }
+    app->showPane(Pane(199));
+    EXPECT_TRUE(window().IBantivandalButton_->isChecked());
+    EXPECT_FALSE(window().IBoverviewButton_->isChecked());
+}
+
+TEST_F(Shell, AStandardUserStartsLockedAndNeedsTheRight)
+{
+    launch(User::Standard);
+    EXPECT_FALSE(command("Import Settings…").isEnabled());
+    EXPECT_FALSE(command("Export Settings…").isEnabled());
+    app->openFile("/office.fenl"); // Refused without a word.
+    settle();
+
+    authorization.grants = false;
+    chooseFromMenu("Unlock Interface");
+    authorization.grants = true;
+    chooseFromMenu("Unlock Interface");
+    EXPECT_TRUE(command("Import Settings…").isEnabled());
+    chooseFromMenu("Lock Interface");
+    EXPECT_EQ(authorization.asked, QStringList(2, "com.tolvane.canUserChangeFLSettings"));
+}
+
+TEST_F(Shell, AnImportBringsBackWhatWasExported)
+{
+    launch();
+    prompts.chooseFile("Export", homePath("office"));
+    chooseFromMenu("Export Settings…");
+    prompts.wait();
+
+    records().gSettings->firewallMode = FirewallMode::NoNetwork;
+    records().MPSetSettings();
+    prompts.chooseFile("Import", homePath("office.fenl"));
+    ASSERT_EQ(modeOf(standin.get(&DaemonClient::FLMPGetSettings)), FirewallMode::NoNetwork);
+    chooseFromMenu("Import Settings…");
+    EXPECT_TRUE(waitUntil([&] { return modeOf(*records().gSettings) == FirewallMode::NoRestrictions; }));
+
+    EXPECT_TRUE(isSettingsFileOrFolder(QDir::homePath()));
+    EXPECT_FALSE(isSettingsFileOrFolder(putFile(homePath("notes.txt"))));
+}
+
+TEST_F(Shell, EachOpenedFileIsConfirmedOnItsOwnAndOnlyWhileUnlocked)
+{
+    const auto question = [](const char* name) {
+        return formatText("Do you really want to import the setting named: \"%@.fenl\"?", name);
+    };
+    for (const auto& [name, mode] : {std::pair{"a", FirewallMode::ServerOnly}, {"b", FirewallMode::ClientOnly}}) {
+        daemon.FLMPSetSettings({.firewallMode = mode});
+        daemon.FLMPExportSettings(homePath(name) + ".fenl");
+    }
+    launch();
+
+    prompts.answer(question("a"), "Import");
+    prompts.leaveOpen(question("b"));
+    app->openFile(homePath("a.fenl"));
+    app->openFile(homePath("b.fenl"));
+    QDialog& second = prompts.opened(question("b"));
+    command("Lock Interface").trigger();
+    clickButton(second, "Import");
+    EXPECT_EQ(modeOf(standin.get(&DaemonClient::FLMPGetSettings)), FirewallMode::ServerOnly);
+}
+
+TEST_F(Shell, FollowsASwitchFromOutside)
+{
+    launch();
+    const quint64 generation = records().gFirewall.generation();
+    activateCopy();
+    EXPECT_TRUE(waitUntil([&] {
+        return records().gConfigurationManager->activeIndex == 1 && records().gFirewall.generation() != generation;
+    }));
+}
+
+TEST_F(Shell, AChangeThatDidNotArriveIsReportedOnceAndTakenBack)
+{
+    launch();
+    standin.kill();
+    prompts.answer("Daemon not running");
+    for (const FirewallMode mode : {FirewallMode::NoNetwork, FirewallMode::ClientOnly}) {
+        records().gSettings->firewallMode = mode;
+        records().MPSetSettings();
+    }
+    prompts.wait();
+
+    standin.start();
+    EXPECT_TRUE(waitUntil([&] { return modeOf(*records().gSettings) == FirewallMode::NoRestrictions; }));
+}
+
+} // namespace
+} // namespace fenlock

@@ -1,0 +1,36 @@
+#include "app/AppTest.h"
+#include "support/widgets/Screenshot.h"
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+class Screenshots : public AppTest {
+protected:
+    Screenshots() : AppTest(Standin::Content::Demo) {}
+};
+
+TEST_F(Screenshots, EveryPane)
+{
+    launch();
+    const QSize size = window().size();
+    for (const QString tab : {"Overview", "Firewall", "Antivandal", "Filters", "Monitoring", "Updates"}) {
+        click(window(), "IB" + tab.toLower() + "Button_");
+        auto& bar = find<QTabBar>(*window().IBbackRectangle_->currentWidget(), "IBpaneBar_");
+        for (int index = 0; index < bar.count(); ++index) {
+            bar.setCurrentIndex(index);
+            screenshot(window(), ("main " + tab + ' ' + bar.tabText(index)).toLower().replace(' ', '-'));
+        }
+        EXPECT_EQ(window().size(), size) << "a pane of " << qPrintable(tab) << " does not fit";
+    }
+}
+
+TEST_F(Screenshots, WaitWindow)
+{
+    fenlock::WaitWindow window;
+    screenshot(window, "wait");
+}
+
+} // namespace
+} // namespace fenlock

@@ -1,0 +1,107 @@
+#include "app/SingleInstance.h"
+
+#include "app/AppTest.h"
+#include "support/ports/ScriptedPort.h"
+
+#include <QFileInfo>
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+using StartUp = AppTest;
+
+TEST_F(StartUp, WaitsForTheDaemonAndKeepsAFileForLater)
+{
+    standin.kill();
+    launch();
+    app->openFile("/somewhere/office.fenl");
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(findWindow("Fenlock Q3"));
+    EXPECT_FALSE(command("Lock Interface").isEnabled());
+
+    prompts.cancel("Do you really want to import the setting named: \"office.fenl\"?");
+    standin.start();
+    prompts.wait();
+    EXPECT_EQ(findWindow("Fenlock Q3"), &window());
+    EXPECT_TRUE(window().IBoverviewButton_->isChecked());
+    EXPECT_TRUE(records().gWarehouse.isLoaded());
+}
+
+TEST(DaemonWaiting, GivesUpInTheEnd)
+{
+    bool ended = false;
+    const DaemonWait wait(std::chrono::milliseconds(0));
+    QObject::connect(&wait, &DaemonWait::ended, [&] { ended = true; });
+    EXPECT_TRUE(waitUntil([&] { return ended; }));
+}
+
+TEST_F(StartUp, ADaemonThatIsNotConfirmedIsFatalAndTheAlertSaysWhatIsMissing)
+{
+    standin.kill();
+    const ScriptedPort firewall(ports::firewall);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Daemon not running", daemonFiles::bundle},
+        {"Daemon not installed", daemonFiles::sharedDaemon},
+        {"Main Daemon not installed", firstRunMarker},
+    };
+    for (const auto& [message, removeNext] : cases) {
+        prompts.answer("Fatal error");
+        launch();
+        EXPECT_EQ(prompts.lastAlert().message, message);
+        EXPECT_EQ(exitStatus, EXIT_FAILURE);
+        QFile::rename(systemPath(removeNext), systemPath(removeNext) + ".away");
+    }
+}
+
+TEST_F(StartUp, TellsTheDaemonOfStartAndQuitUnlessThatIsSwitchedOff)
+{
+    const auto loggedKinds = [this] {
+        standin.sync();
+        QByteArray kinds;
+        const QByteArray log = contentOf(systemPath("/Library/Preferences/Tolvane/Fenlock/Log"));
+        for (qsizetype offset = log.size() % 124; offset < log.size(); offset += 124)
+            kinds += log.mid(offset, 2);
+        return kinds;
+    };
+    launch();
+    window().close();
+    EXPECT_EQ(exitStatus, EXIT_SUCCESS);
+    quit();
+    EXPECT_EQ(loggedKinds(), hex("0002 0003"));
+
+    FLLogExportStruct record = standin.get(&DaemonClient::FLMPGetLogExportStruct);
+    record.options.set(ExportOption::OmitStartAndQuit);
+    daemon.FLMPSetLogExportStruct(record);
+    launch();
+    quit();
+    EXPECT_EQ(loggedKinds(), hex("0002 0003"));
+}
+
+TEST(Instance, OnlyALiveOneKeepsAnotherOutAndGetsItsFile)
+{
+    const QString pidFile = systemPath("/tmp/.flq3pid");
+    const QString victim = putFile(homePath("victim"), "1");
+    QDir().mkpath(QFileInfo(pidFile).path());
+    QFile::link(victim, pidFile);
+    {
+        SingleInstance first;
+        ASSERT_TRUE(first.claim());
+        EXPECT_FALSE(SingleInstance().claim());
+        EXPECT_EQ(contentOf(pidFile), QByteArray::number(QCoreApplication::applicationPid()));
+        EXPECT_EQ(contentOf(victim), "1");
+        EXPECT_FALSE(QFileInfo(pidFile).permissions() & (QFile::WriteGroup | QFile::WriteOther));
+
+        QString opened;
+        QObject::connect(&first, &SingleInstance::openRequested, [&](const QString& path) { opened = path; });
+        EXPECT_TRUE(SingleInstance::handOver("/a/é.fenl"));
+        EXPECT_TRUE(waitUntil([&] { return opened == "/a/é.fenl"; }));
+    }
+    EXPECT_FALSE(QFileInfo::exists(pidFile));
+
+    putFile(pidFile, "1"); // Process 1 is alive, but it is not ours.
+    EXPECT_TRUE(SingleInstance().claim());
+}
+
+} // namespace
+} // namespace fenlock
