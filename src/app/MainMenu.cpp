@@ -29,7 +29,10 @@ void MainWindowController::buildMenus()
 
     QMenu* windows = bar.addMenu(text("&Window"));
     addMenuItem(windows, text("Minimize"), {"Ctrl+M"}, Always, [this] { IBwindow_.showMinimized(); });
-    // TODO: Zoom, and the IP history window.
+    addMenuItem(windows, text("Zoom"), {}, Always, [this] {
+        windowShouldZoom();
+    })->setShortcuts({{"F11"}, {"Shift+F11"}});
+    // TODO: the IP history window.
 
     // TODO: the log window.
 

@@ -21,6 +21,11 @@ MainWindowController::MainWindowController(Authorization& authorization, bool ad
     buildMenus();
     connect(&IBwindow_, &MainWindow::tabClicked, this, &MainWindowController::showTabViewNumber);
     connect(&IBwindow_, &MainWindow::closed, this, &MainWindowController::terminate);
+    connect(&frame_, &WindowFrame::zoomRequested, this, &MainWindowController::windowShouldZoom);
+    connect(&normalZoomedWindow_, &FLMiniaturizedController::otherWindowRequested, &specialZoomedWindow_,
+            &FLMiniaturizedController::showWindow);
+    connect(&specialZoomedWindow_, &FLMiniaturizedController::otherWindowRequested, &normalZoomedWindow_,
+            &FLMiniaturizedController::showWindow);
     connect(&addressMonitor_, &AddressMonitor::addressesChanged, this, [this] {
         context_.interfaces.update();
         emit context_.networkInterfaceChanged();
@@ -144,6 +149,8 @@ void MainWindowController::setLocked(bool locked)
     locked_ = locked;
     for (FLTabController* tab : tabControllers())
         tab->setLocked(locked);
+    normalZoomedWindow_.setLocked(locked);
+    specialZoomedWindow_.setLocked(locked);
 }
 
 } // namespace fenlock

@@ -12,6 +12,7 @@
 #include "app/window/WindowFrame.h"
 #include "kit/menus/Command.h"
 #include "model/system/Privileges.h"
+#include "monitoring/traffic/FLMiniaturizedController.h"
 #include "platform/AddressMonitor.h"
 
 namespace fenlock {
@@ -69,6 +70,7 @@ private:
     std::array<FLTabController*, 6> tabControllers();
     FLTabController& controllerOf(Tab tab);
     void showTabViewNumber(Tab tab);
+    void windowShouldZoom();
 
     void buildMenus();
     Command* addMenuItem(QMenu* menu, const QString& title, const QKeySequence& keys, Availability availability,
@@ -83,6 +85,8 @@ private:
     WindowFrame frame_{IBwindow_, *IBwindow_.IBbackRectangle_, context_.defaults};
     SettingsFiles settingsFiles_{IBwindow_, context_.records, [this] { return locked_; }};
     std::optional<DaemonWait> wait_;
+    FLMiniaturizedController normalZoomedWindow_{context_, SmallWindow::Kind::Normal};
+    FLMiniaturizedController specialZoomedWindow_{context_, SmallWindow::Kind::Special};
 
     FLOverviewController overview_{context_};
     FLFirewallController firewall_{context_};

@@ -67,8 +67,15 @@ void MainWindowController::showIPHistory()
     // TODO
 }
 
+void MainWindowController::windowShouldZoom()
+{
+    IBwindow_.hide();
+    (FLMiniaturizedController::specialZoomKeyIsDown() ? specialZoomedWindow_ : normalZoomedWindow_).showWindow();
+}
+
 void MainWindowController::showMainWindow()
 {
+    monitoring_.updateTrafficPopUp();
     IBwindow_.show();
     IBwindow_.raise();
     IBwindow_.activateWindow();

@@ -1,12 +1,18 @@
 #include "app/tabs/FLMonitoringController.h"
 
 #include "kit/prompts/Alert.h"
+#include "monitoring/traffic/FLTrafficMonitoringController.h"
 
 namespace fenlock {
 
 void FLMonitoringController::createPanes()
 {
-    // TODO: add the panes.
+    trafficMonitoringController_ = addPane<FLTrafficMonitoringController>(Pane::Traffic, text("Traffic"));
+}
+
+void FLMonitoringController::updateTrafficPopUp()
+{
+    trafficMonitoringController_->updatePopUpButton();
 }
 
 // Only the two tools' panes refuse, when their tool is missing.

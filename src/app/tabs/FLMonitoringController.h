@@ -4,13 +4,20 @@
 
 namespace fenlock {
 
+class FLTrafficMonitoringController;
+
 class FLMonitoringController : public FLTabController {
 public:
     using FLTabController::FLTabController;
 
+    /// Shows the gauge choices that were made in a small window.
+    void updateTrafficPopUp();
+
 private:
     void createPanes() override;
     void paneWasRefused(Pane pane) override;
+
+    FLTrafficMonitoringController* trafficMonitoringController_ = nullptr;
 };
 
 } // namespace fenlock

@@ -16,10 +16,10 @@ struct ByteWeight {
 };
 
 /// Chooses the smallest unit (of 1024) in which the whole part has at most three digits. Nothing is rounded up.
-constexpr ByteWeight TAByteWeightHarmonize(quint64 bytes)
+constexpr ByteWeight TAByteWeightHarmonize(quint64 bytes, ByteWeight::Unit largest = ByteWeight::Petabytes)
 {
     int unit = ByteWeight::Kilobytes;
-    for (; bytes / 1024 > 999 && unit < ByteWeight::Petabytes; ++unit)
+    for (; bytes / 1024 > 999 && unit < largest; ++unit)
         bytes /= 1024;
     return {bytes / 1024, int(bytes % 1024 * 100 / 1024), ByteWeight::Unit(unit)};
 }

@@ -24,4 +24,11 @@ QString byteWeightText(quint64 bytes, const QString& separator)
     return formatText("%d%@%02d %@", weight.whole, separator, weight.hundredths, sharedTotalUnit(weight.unit));
 }
 
+QString byteRateText(quint64 rate, const QString& separator)
+{
+    constexpr const char* names[] = {"K/s", "M/s", "G/s", "T/s"};
+    const ByteWeight weight = TAByteWeightHarmonize(rate, ByteWeight::Terabytes);
+    return formatText("%d%@%02d %@", weight.whole, separator, weight.hundredths, text(names[weight.unit]));
+}
+
 } // namespace fenlock

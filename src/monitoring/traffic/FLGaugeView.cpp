@@ -1,0 +1,118 @@
+#include "monitoring/traffic/FLGaugeView.h"
+
+#include "kit/look/Fonts.h"
+#include "kit/look/Metrics.h"
+#include "model/system/ByteWeightText.h"
+#include "platform/Clock.h"
+
+#include <QPainter>
+
+namespace fenlock {
+namespace {
+
+constexpr int smallestRadius = 32;
+constexpr int usualRadius = 46;
+constexpr double captionScale = 0.85;
+constexpr double fastestRate = 1e18;
+
+QString directionName(TrafficDirection direction)
+{
+    return text(direction == TrafficDirection::In ? "In" : "Out", "Monitoring");
+}
+
+} // namespace
+
+FLGaugeView::FLGaugeView(const PaneContext& context, TrafficDirection direction)
+    : spooler_(context.spooler), decimalSeparator_(decimalSeparator(context.defaults)), trafficDirection_(direction)
+{
+    setAccessibleName(directionName(direction));
+    reset(preciseTime());
+}
+
+quint64 FLGaugeView::counter() const
+{
+    const Flow flow = spooler_.gaugesCount(trafficIndex_);
+    return trafficDirection_ == TrafficDirection::In ? flow.in : flow.out;
+}
+
+void FLGaugeView::computeAndDisplay(bool display)
+{
+    if (readings_.take(spooler_.sampleTime(), counter(), display))
+        update();
+}
+
+void FLGaugeView::reset(double time)
+{
+    readings_.reset(time, counter());
+    update();
+}
+
+QString FLGaugeView::rateText() const
+{
+    return byteRateText(quint64(qMin(readings_.velocity(), fastestRate)), decimalSeparator_);
+}
+
+QString FLGaugeView::totalText() const
+{
+    return byteWeightText(readings_.currentHistory().total, decimalSeparator_);
+}
+
+QSize FLGaugeView::sizeHint() const
+{
+    return minimumSizeHint().expandedTo({2 * usualRadius, usualRadius + metrics::spacing + textHeight()});
+}
+
+QSize FLGaugeView::minimumSizeHint() const
+{
+    const int widestText = QFontMetrics(emphasized(font())).horizontalAdvance("888.88 M/s");
+    return {qMax(2 * smallestRadius, widestText), smallestRadius + metrics::spacing + textHeight()};
+}
+
+int FLGaugeView::textHeight() const
+{
+    return 2 * fontMetrics().height();
+}
+
+void FLGaugeView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int radius = qMin(width() / 2, height() - textHeight() - metrics::spacing);
+    const int top = (height() - radius - metrics::spacing - textHeight()) / 2;
+    drawDial(painter, QRectF(width() / 2.0 - radius, top, 2 * radius, 2 * radius));
+    drawText(painter, {0, top + radius + metrics::spacing, width(), textHeight()}, Qt::AlignHCenter);
+}
+
+/// In the upper half of the square `room`.
+void FLGaugeView::drawDial(QPainter& painter, const QRectF& room) const
+{
+    const Colors colors(palette());
+    const QColor color = trafficColor(trafficDirection_, palette());
+    const double thickness = room.width() / 11;
+    const QRectF circle = room.adjusted(thickness / 2, thickness / 2, -thickness / 2, -thickness / 2);
+    const auto drawSweep = [&](int degrees, const QColor& ink) {
+        painter.setPen(QPen(ink, thickness, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(circle, 180 * 16, -degrees * 16);
+    };
+    drawSweep(GaugeReadings::fullSweep, mix(colors.separator, color, 0.12f));
+    if (const int sweep = readings_.currentHistory().radius; sweep > 0)
+        drawSweep(sweep, color);
+
+    painter.setFont(scaled(font(), captionScale));
+    painter.setPen(colors.secondaryText);
+    painter.drawText(QRectF(room.topLeft(), QSizeF(room.width(), room.height() / 2)),
+                     Qt::AlignHCenter | Qt::AlignBottom, directionName(trafficDirection_));
+}
+
+void FLGaugeView::drawText(QPainter& painter, const QRect& rect, Qt::Alignment alignment) const
+{
+    const Colors colors(palette());
+    painter.setFont(emphasized(font()));
+    painter.setPen(colors.text);
+    painter.drawText(rect, alignment | Qt::AlignTop, rateText());
+    painter.setFont(scaled(font(), captionScale));
+    painter.setPen(colors.secondaryText);
+    painter.drawText(rect, alignment | Qt::AlignBottom, totalText());
+}
+
+} // namespace fenlock

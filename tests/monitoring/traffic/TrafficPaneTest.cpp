@@ -1,0 +1,79 @@
+#include "monitoring/traffic/TrafficPaneTest.h"
+
+#include <QMenu>
+#include <QTest>
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+using TrafficPane = TrafficPaneTest;
+
+TEST_F(TrafficPane, GaugesAndChartsShowTheirSlots)
+{
+    open();
+    passSecond();
+    block.serviceFlow[web] = {1536, 0};
+    block.serviceFlow[allTrafficSlot] = {4096, 1024};
+    passSecond();
+
+    EXPECT_EQ(textOf(popUp(1)), "Web");
+    EXPECT_EQ(gauge("1In").rateText(), "1.50 K/s");
+    EXPECT_EQ(gauge("5In").totalText(), "2.50 KB");
+    EXPECT_EQ(gauge("6Out").totalText(), "1.00 KB");
+
+    auto& box = find<ChartForm>(view(), "IBserviceBox_");
+    EXPECT_EQ(box.IBchart_->currentValueText(), "Average traffic: 5.00 KB/s");
+    chooseCommand(*box.IBserviceLabel_->menu(), "Web");
+    EXPECT_EQ(box.IBchart_->currentValueText(), "Average traffic: 1.50 KB/s");
+    EXPECT_EQ(textOf(*box.IBserviceLabel_), "Web");
+}
+
+TEST_F(TrafficPane, AChosenServiceTakesOverItsTwinsReadingsAndIsStored)
+{
+    open();
+    passSecond();
+    block.serviceFlow[ftp] = block.serviceFlow[mail] = {2048, 0};
+    block.serviceFlow[allTrafficSlot] = {4096, 0};
+    passSecond();
+
+    choose(popUp(2), "Mail");
+    EXPECT_EQ(gauge("2In").rateText(), "2.00 K/s");
+    EXPECT_EQ(gauge("5In").totalText(), "2.00 KB") << "FTP now counts as other traffic";
+    choose(popUp(1), "FTP");
+    EXPECT_EQ(gauge("1In").rateText(), "0.00 K/s");
+    EXPECT_EQ(gauge("1In").totalText(), "2.00 KB");
+    EXPECT_EQ(UserDefaults().value("Gauge2"), mail);
+}
+
+TEST_F(TrafficPane, ADoubleClickShowsEachDirectionWithItsOwnStoredScale)
+{
+    open();
+    QTest::mouseDClick(&find(view(), "IBhistogram_"), Qt::LeftButton);
+    EXPECT_FALSE(gauge("1In").isVisible());
+    chooseCommand(*openContextMenu(find(view(), "IBhistogramIn_"), {50, 50}), "512 kb/s");
+
+    open();
+    passSecond();
+    block.serviceFlow[allTrafficSlot] = {1000, 1000};
+    passSecond();
+    const auto& incoming = find<FLTrafficChartView>(view(), "IBhistogramIn_");
+    EXPECT_EQ(incoming.scale().topValue, 512'000u);
+    EXPECT_EQ(incoming.currentValueText(), "Average traffic: 8.00 kb/s");
+    EXPECT_FALSE(find<FLTrafficChartView>(view(), "IBhistogramOut_").showBits());
+}
+
+TEST_F(TrafficPane, TheLockTakesAwayResetAndModifyOnly)
+{
+    open();
+    pane->setLocked(true);
+    emit context.gaugesChanged();
+    click(view(), "IBresetButton_");
+    const int modify = popUp(1).count() - 1;
+    EXPECT_FALSE(popUp(1).model()->flags(popUp(1).model()->index(modify, 0)) & Qt::ItemIsEnabled);
+    choose(popUp(1), "Mail");
+    EXPECT_EQ(gauge("1In").trafficIndex(), mail);
+}
+
+} // namespace
+} // namespace fenlock

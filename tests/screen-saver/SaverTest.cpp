@@ -1,0 +1,81 @@
+#include "screen-saver/FenlockSaverView.h"
+#include "screen-saver/SaverHost.h"
+#include "screen-saver/ServiceOrder.h"
+
+#include "support/panes/DaemonTest.h"
+#include "support/widgets/Lists.h"
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+using Saver = DaemonTest;
+
+QStringList titlesOf(const QWidget& view)
+{
+    QStringList titles;
+    for (const auto* chart : view.findChildren<FLTrafficChartTitledView*>()) {
+        if (chart->x() == 10)
+            titles << chart->title();
+    }
+    return titles;
+}
+
+TEST(ServiceOrder, KeepsWhatIsValidAndAppendsEveryOtherService)
+{
+    FLMonitoredServicesBase base;
+    for (int slot = 0; slot < 7; ++slot)
+        base.services.add({});
+    FLMonitoredServiceClean(base.services[5]);
+
+    EXPECT_EQ(serviceOrder({}, base), QList<int>({27, 1, 4, 6, 0, 2, 3}));
+    EXPECT_EQ(serviceOrder(QVariantList{3, 99, 27, 5, -1, "x", 3}, base), QList<int>({3, 27, 0, 1, 2, 4, 6}));
+    EXPECT_EQ(serviceOrder(QVariantList{27, 6, 4, 3, 2, 1}, base).back(), 0);
+    EXPECT_EQ(serviceOrder(QVariantList{3}, {}), QList<int>{27});
+}
+
+TEST_F(Saver, ScreensShowSuccessiveServicesUntilTheyRunOut)
+{
+    SaverSession session;
+    const FenlockSaverView first(session, {1024, 768}, false);
+    const auto charts = first.findChildren<FLTrafficChartTitledView*>();
+    ASSERT_EQ(charts.size(), 10);
+    EXPECT_EQ(charts.front()->geometry(), QRect(10, 44, 497, 120));
+    EXPECT_EQ(charts.back()->geometry(), QRect(517, 604, 497, 120));
+    EXPECT_EQ(charts.front()->samplesPotentialNumber(), 93);
+    EXPECT_EQ(titlesOf(first), QStringList({"All", "Web", "FTP", "Mail", "iChat/AIM/ICQ"}));
+
+    EXPECT_EQ(titlesOf(FenlockSaverView(session, {400, 200}, true)).size(), 1);
+    EXPECT_EQ(titlesOf(FenlockSaverView(session, {1024, 5000}, false)).size(), session.indexArray().size() - 5);
+    EXPECT_TRUE(titlesOf(FenlockSaverView(session, {1024, 768}, false)).isEmpty());
+}
+
+TEST_F(Saver, ADraggedOrderRetitlesTheChartsAndIsKeptOnlyAfterOK)
+{
+    SaverSession session;
+    FenlockSaverView view(session, {1024, 500}, false);
+    for (const QString button : {"Cancel", "OK"}) {
+        prompts.handle("Fenlock Screen Saver", [&](QDialog& sheet) {
+            auto& table = find<FLTableView>(sheet, "IBarray_");
+            EXPECT_FALSE(moveRow(table, 0, 1));
+            EXPECT_TRUE(moveRow(table, 0, 3));
+            clickButton(sheet, button);
+        });
+        view.configureSheet();
+    }
+    EXPECT_EQ(titlesOf(view), QStringList({"Web", "FTP", "All"}));
+    EXPECT_EQ(SaverSession().indexArray().first(3), QList<int>({1, 4, 27}));
+}
+
+TEST_F(Saver, WithoutTheDaemonThereAreNoChartsAndNothingToConfigure)
+{
+    standin.kill();
+    SaverSession session;
+    EXPECT_TRUE(titlesOf(FenlockSaverView(session, {1024, 768}, false)).isEmpty());
+
+    prompts.answer("Fenlock Q is not installed or running on this Computer");
+    SaverHost().configure();
+}
+
+} // namespace
+} // namespace fenlock
