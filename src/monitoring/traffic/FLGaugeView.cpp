@@ -94,7 +94,7 @@ void FLGaugeView::drawDial(QPainter& painter, const QRectF& room) const
         painter.setPen(QPen(ink, thickness, Qt::SolidLine, Qt::RoundCap));
         painter.drawArc(circle, 180 * 16, -degrees * 16);
     };
-    drawSweep(GaugeReadings::fullSweep, mix(colors.separator, color, 0.12f));
+    drawSweep(GaugeReadings::fullSweep, withAlpha(color, 0.18f));
     if (const int sweep = readings_.currentHistory().radius; sweep > 0)
         drawSweep(sweep, color);
 
