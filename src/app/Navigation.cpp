@@ -69,7 +69,7 @@ void MainWindowController::showIPHistory()
 
 void MainWindowController::windowShouldZoom()
 {
-    IBwindow_.hide();
+    frame_.orderOut();
     (FLMiniaturizedController::specialZoomKeyIsDown() ? specialZoomedWindow_ : normalZoomedWindow_).showWindow();
 }
 

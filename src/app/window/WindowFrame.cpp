@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace fenlock {
 namespace {
@@ -40,6 +41,14 @@ void WindowFrame::setResizable(bool resizable)
     applySize();
 }
 
+void WindowFrame::orderOut()
+{
+    recordSize();
+    window_.hide();
+    if (settledPosition_)
+        window_.windowHandle()->setFramePosition(*settledPosition_);
+}
+
 void WindowFrame::save()
 {
     recordSize();
@@ -55,7 +64,10 @@ QSize WindowFrame::chromeSize() const
 
 void WindowFrame::recordSize()
 {
-    if (std::exchange(saveResizeInfo_, false) && resizable_ == true)
+    if (!std::exchange(saveResizeInfo_, false))
+        return;
+    settledPosition_ = window_.pos();
+    if (resizable_ == true)
         currentSize_ = window_.size() - chromeSize();
 }
 
@@ -78,7 +90,7 @@ void WindowFrame::undoMaximize()
 
 bool WindowFrame::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && window_.isVisible()) {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && window_.isVisible()) {
         saveResizeInfo_ = true;
         settling_.start();
     } else if (event->type() == QEvent::Show && !event->spontaneous()) {

@@ -19,6 +19,8 @@ public:
 
     /// Gives the window the resizable tabs' size, or holds it at its smallest. Its top left corner stays.
     void setResizable(bool resizable);
+    /// Hides the window so that it comes back in the same place.
+    void orderOut();
     void save();
 
 signals:
@@ -37,8 +39,9 @@ private:
     const QWidget& content_;
     UserDefaults& defaults_;
     std::optional<bool> resizable_; ///< None until a tab is shown.
-    QSize currentSize_;             ///< Of the content.
-    bool saveResizeInfo_ = false;   ///< A resize has yet to be recorded.
+    std::optional<QPoint> settledPosition_;
+    QSize currentSize_;           ///< Of the content.
+    bool saveResizeInfo_ = false; ///< A move or resize has yet to be recorded.
     /// A resize counts only once it has settled, because a maximize may announce its size before its state.
     QTimer settling_;
 };

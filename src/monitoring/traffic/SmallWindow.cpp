@@ -1,5 +1,6 @@
 #include "monitoring/traffic/SmallWindow.h"
 
+#include <QEvent>
 #include <QLayout>
 
 namespace fenlock {
@@ -14,6 +15,17 @@ SmallWindow::SmallWindow(const PaneContext& context, Kind kind)
                                    : Row{IBgauges_, Column{IBzoom_, Stretch{}, IBresetButton_}};
     content.attachTo(this, Margins(metrics::spacing));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// Some window managers offer to maximize even a window of fixed size.
+void SmallWindow::changeEvent(QEvent* event)
+{
+    if (event->type() != QEvent::WindowStateChange || !isMaximized())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        setWindowState(Qt::WindowNoState);
+        IBzoom_->click();
+    });
 }
 
 void SmallWindow::closeEvent(QCloseEvent*)
