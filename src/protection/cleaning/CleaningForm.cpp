@@ -10,18 +10,16 @@ CleaningForm::CleaningForm()
                        text("To clean several browsers at once, select them under one kind of cleaning.", "Filters")})
 {
     IBobjectSizeOnDiskLabel_->setRoundsAllBorders(true);
-    addCenteredPage(IBobjectView_,
-                    Column{
-                        centered(IBobjectIcon_),
-                        title(IBobjectName_),
-                        centered(Form{
-                            Field{IBobjectSizeOnDiskLabel_, IBobjectSizeOnDisk_},
-                            Field{IBobjectLastDeleteLabel_, IBobjectLastDelete_},
-                        }),
-                        centered(IBobjectCleanButton_),
-                    }
-                        .spacing(metrics::sectionSpacing));
-    addCenteredPage(IBtaskView_, Column{title(IBtaskName_), explanation(IBtaskDescription_)});
+    addCenteredPage(IBobjectView_, {
+                                       centered(IBobjectIcon_),
+                                       title(IBobjectName_),
+                                       centered(Form{
+                                           Field{Row{Stretch{}, IBobjectSizeOnDiskLabel_}, figure(IBobjectSizeOnDisk_)},
+                                           Field{IBobjectLastDeleteLabel_, figure(IBobjectLastDelete_)},
+                                       }),
+                                       centered(IBobjectCleanButton_),
+                                   });
+    addCenteredPage(IBtaskView_, {title(IBtaskName_), explanation(IBtaskDescription_)});
 }
 
 } // namespace fenlock

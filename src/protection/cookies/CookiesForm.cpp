@@ -12,7 +12,7 @@ constexpr int boxHeightLeeway = 48;
 CookiesForm::CookiesForm()
     : OutlineForm({.outlineName = text("Browsers and domains", "Filters"),
                    .emptyOutline = text("No supported browser was found.", "Filters"),
-                   .noSelection = text("Select a browser, or one of its domains, to see its cookies.", "Filters"),
+                   .noSelection = text("Select a browser or one of its domains.", "Filters"),
                    .multipleTypes = text("Browsers and domains are selected together. Select only browsers, or only "
                                          "domains.",
                                          "Filters")})
@@ -30,18 +30,16 @@ void CookiesForm::measureBox()
 
 void CookiesForm::addBrowserView()
 {
-    addCenteredPage(IBbrowserView_,
-                    Column{
-                        centered(IBbrowserIcon_),
-                        title(IBbrowserName_),
-                        centered(Form{
-                            Field{text("Domains", "Filters"), IBdomainCount_},
-                            Field{text("Cookies", "Filters"), IBcookieCount_},
-                            Field{IBbrowserLastDeleteLabel_, IBbrowserLastDelete_},
-                        }),
-                        centered(Row{IBbrowserRefreshButton_, IBbrowserDeleteButton_}),
-                    }
-                        .spacing(metrics::sectionSpacing));
+    addCenteredPage(IBbrowserView_, {
+                                        centered(IBbrowserIcon_),
+                                        title(IBbrowserName_),
+                                        centered(Form{
+                                            Field{text("Domains", "Filters"), figure(IBdomainCount_)},
+                                            Field{text("Cookies", "Filters"), figure(IBcookieCount_)},
+                                            Field{IBbrowserLastDeleteLabel_, figure(IBbrowserLastDelete_)},
+                                        }),
+                                        centered(Row{IBbrowserRefreshButton_, IBbrowserDeleteButton_}),
+                                    });
 }
 
 void CookiesForm::addDomainView()
@@ -56,11 +54,12 @@ void CookiesForm::addDomainView()
 
     Column{
         Form{
-            Field{text("Name", "Filters"), IBname_},
-            Field{text("Value", "Filters"), IBvalue_},
-            Field{text("Path", "Filters"), IBpath_},
+            Field{text("Name:", "Filters"), IBname_},
+            Field{text("Value:", "Filters"), IBvalue_},
+            Field{text("Path:", "Filters"), IBpath_},
             Field{IBexpirationLabel_, Row{Grow{IBexpiration_}, IBsecure_}},
         },
+        Space{metrics::spacing},
         Stretch{},
         Row{IBdomainDeleteButton_, Stretch{}, IBcookieDeleteButton_, IBcookieApplyButton_},
     }
@@ -81,12 +80,11 @@ void CookiesForm::addDomainView()
 void CookiesForm::addMultipleDomainView()
 {
     addCenteredPage(IBmultipleDomainView_,
-                    Column{
+                    {
                         title(IBdomainDomainCount_),
-                        centered(Form{Field{text("Cookies", "Filters"), IBdomainCookieCount_}}),
+                        centered(Form{Field{text("Cookies", "Filters"), figure(IBdomainCookieCount_)}}),
                         centered(IBdomainsDeleteButton_),
-                    }
-                        .spacing(metrics::sectionSpacing));
+                    });
 }
 
 } // namespace fenlock

@@ -18,8 +18,8 @@ OutlineForm::OutlineForm(const Texts& texts)
     IBoutlineView_->setAccessibleName(texts.outlineName);
     IBoutlineView_->setEmptyHint(texts.emptyOutline);
     IBoutlineView_->setMinimumWidth(minLeftViewWidth);
-    addCenteredPage(IBnoSelectionView_, explanation(new QLabel(texts.noSelection)));
-    addCenteredPage(IBmultipleTypeView_, explanation(new QLabel(texts.multipleTypes)));
+    addCenteredPage(IBnoSelectionView_, {explanation(new QLabel(texts.noSelection))});
+    addCenteredPage(IBmultipleTypeView_, {explanation(new QLabel(texts.multipleTypes))});
 
     IBhorizontalSplitView_->addWidget(IBoutlineView_);
     IBhorizontalSplitView_->addWidget(IBrightView_);
@@ -34,12 +34,12 @@ void OutlineForm::addPage(QWidget* page)
     IBrightView_->addWidget(page);
 }
 
-void OutlineForm::addCenteredPage(QWidget* page, const LayoutItem& content)
+void OutlineForm::addCenteredPage(QWidget* page, const std::vector<LayoutItem>& lines)
 {
     auto* box = new TACenteredBox;
     box->setCenteredHorizontally(true);
     box->setCenteredVertically(true);
-    Column{Panel{box, content}}.attachTo(page, NoMargins);
+    Column{Panel{box, Column(lines).spacing(metrics::sectionSpacing)}}.attachTo(page, NoMargins);
     addPage(page);
 }
 
@@ -47,6 +47,12 @@ LayoutItem OutlineForm::title(QLabel* label)
 {
     label->setFont(emphasized(scaled(label->font(), 1.4)));
     label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+LayoutItem OutlineForm::figure(QLabel* label)
+{
+    label->setFont(emphasized(label->font()));
     return label;
 }
 

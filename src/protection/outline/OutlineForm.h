@@ -27,11 +27,13 @@ protected:
     explicit OutlineForm(const Texts& texts);
 
     void addPage(QWidget* page);
-    void addCenteredPage(QWidget* page, const LayoutItem& content);
+    void addCenteredPage(QWidget* page, const std::vector<LayoutItem>& lines);
 
     static LayoutItem centered(const LayoutItem& item) { return Row{Stretch{}, item, Stretch{}}; }
     /// The large first line of a page.
     static LayoutItem title(QLabel* label);
+    /// A value that stands out from its caption.
+    static LayoutItem figure(QLabel* label);
     /// Centred secondary text, wrapped to a width that reads well.
     static LayoutItem explanation(QLabel* label);
 };
