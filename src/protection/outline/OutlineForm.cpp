@@ -7,7 +7,6 @@ namespace fenlock {
 namespace {
 
 constexpr int minLeftViewWidth = 159;
-constexpr int minRightViewWidth = 180;
 constexpr int initialLeftViewWidth = 240;
 constexpr int explanationWidth = 320;
 
@@ -25,7 +24,7 @@ OutlineForm::OutlineForm(const Texts& texts)
     IBhorizontalSplitView_->addWidget(IBrightView_);
     IBhorizontalSplitView_->setCollapsible(0, false);
     IBhorizontalSplitView_->setStretchFactor(1, 1);
-    IBhorizontalSplitView_->setSizes({initialLeftViewWidth, minRightViewWidth});
+    IBhorizontalSplitView_->setSizes({initialLeftViewWidth, IBrightView_->sizeHint().width()});
     Column{Grow{IBhorizontalSplitView_}}.attachTo(this);
 }
 
