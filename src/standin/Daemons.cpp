@@ -45,7 +45,7 @@ Result<> Daemons::start(bool demo)
     if (done)
         done = openPort(ports::update, codes::updateDaemon, answerAsUpdateDaemon);
     if (done)
-        done = openPort(ports::backup, backupDaemonCode, answerAsBackupDaemon);
+        done = openPort(ports::backup, codes::backupDaemon, answerAsBackupDaemon);
     if (done)
         done = installDaemonFiles();
     Result<Store> store = done ? openStore(demo) : done.error();

@@ -2,7 +2,6 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/SystemLog.h"
 #include "standin/Evaluation.h"
 #include "standin/content/PredefinedFirewalls.h"
 #include "standin/state/ConfigurationEdits.h"
@@ -21,7 +20,7 @@ using enum MessageId;
 Answer acknowledge(const Request& request, const Result<>& outcome)
 {
     if (!outcome)
-        systemLog(formatText("%s ignored request %d: %@", ports::firewall, request.id, outcome.error().message));
+        logRefusal(ports::firewall, request.id, outcome.error().message);
     return replyWith();
 }
 

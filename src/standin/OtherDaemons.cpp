@@ -1,5 +1,6 @@
 #include "standin/OtherDaemons.h"
 
+#include "model/daemon/BackupProtocol.h"
 #include "model/daemon/UpdateProtocol.h"
 #include "platform/Notifications.h"
 #include "platform/Paths.h"
@@ -13,13 +14,8 @@
 namespace fenlock::standin {
 namespace {
 
-constexpr qint32 sharedVersionMessage = 9;
 constexpr quint32 sharedDaemonVersion = 1;
 constexpr quint32 productRuns = 1;
-
-enum class BackupMessageId : qint32 { LaunchAsRoot = 3, SetReminderDate = 16, DoNotAskForPassword = 17 };
-
-constexpr char backupPreferencesPath[] = "/Library/Preferences/Tolvane/Stowline/preferences.plist";
 
 /// The list of scripts grows up to the index that a request names, so that must be a likely one.
 constexpr quint32 maxScripts = 4096;
@@ -32,7 +28,7 @@ Answer answerProductInfo(quint32 product)
 
 Result<> editBackupUser(quint32 uid, const std::function<void(QVariantMap&)>& edit)
 {
-    const QString path = systemPath(backupPreferencesPath);
+    const QString path = systemPath(backupPreferences::path);
     const Result<QVariant> stored = QFile::exists(path) ? readPropertyList(path) : QVariant(QVariantMap());
     if (!stored)
         return stored.error();
@@ -52,13 +48,13 @@ Answer setScriptFlag(const Request& request, const QString& key)
         if (index >= maxScripts)
             return Error{"there is no such script"};
         return oneWay(editBackupUser(uid, [&](QVariantMap& user) {
-            QVariantList scripts = user.value("Scripts").toList();
+            QVariantList scripts = user.value(backupPreferences::scripts).toList();
             while (scripts.size() <= index)
                 scripts.append(QVariantMap());
             QVariantMap script = scripts[index].toMap();
             script[key] = flag ? "1" : "0";
             scripts[index] = script;
-            user["Scripts"] = scripts;
+            user[backupPreferences::scripts] = scripts;
         }));
     });
 }
@@ -67,7 +63,7 @@ Answer setScriptFlag(const Request& request, const QString& key)
 
 Answer answerAsSharedDaemon(const Request& request)
 {
-    if (request.id != productStatusMessage && request.id != sharedVersionMessage)
+    if (request.id != productStatusMessage && request.id != productVersionMessage)
         return unknownRequest();
     return request.with<quint32>(
         [&](quint32) { return replyWith(request.id == productStatusMessage ? productRuns : sharedDaemonVersion); });
@@ -91,16 +87,17 @@ Answer answerAsBackupDaemon(const Request& request)
 {
     switch (BackupMessageId(request.id)) {
     case BackupMessageId::LaunchAsRoot:
-        return setScriptFlag(request, "RunAsRoot");
+        return setScriptFlag(request, backupPreferences::runAsRoot);
     case BackupMessageId::DoNotAskForPassword:
-        return setScriptFlag(request, "DoNotAskForPassword");
+        return setScriptFlag(request, backupPreferences::doNotAskForPassword);
     case BackupMessageId::SetReminderDate:
         return request.with<quint32, quint32>([](quint32 uid, quint32 date) {
             return oneWay(
                 editBackupUser(uid, [&](QVariantMap& user) { user["ReminderDate"] = QString::number(date); }));
         });
+    default:
+        return Error{"the stand-in runs no backups"};
     }
-    return unknownRequest();
 }
 
 } // namespace fenlock::standin

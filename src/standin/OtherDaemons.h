@@ -2,12 +2,9 @@
 
 // The daemons that Fenlock shares with the maker's other products.
 
-#include "model/daemon/Envelope.h"
 #include "standin/Request.h"
 
 namespace fenlock::standin {
-
-inline constexpr quint32 backupDaemonCode = fourCharacterCode("SLQ0");
 
 /// Confirms that the firewall daemon runs.
 Answer answerAsSharedDaemon(const Request& request);

@@ -17,12 +17,17 @@ bool isWhole(QByteArrayView message)
 
 } // namespace
 
+void logRefusal(const char* port, qint32 id, const QString& reason)
+{
+    systemLog(formatText("%s ignored request %d: %@", port, id, reason));
+}
+
 QByteArray serve(const char* port, quint32 receiver, QByteArrayView message,
                  const std::function<Answer(const Request&)>& handler)
 {
     const TMessagePortData envelope = TMessagePortDataDecapsulate(message);
     const auto refuse = [&](const QString& reason) {
-        systemLog(formatText("%s ignored request %d: %@", port, envelope.messageId, reason));
+        logRefusal(port, envelope.messageId, reason);
         return QByteArray();
     };
     if (!isWhole(message))

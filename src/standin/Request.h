@@ -50,6 +50,8 @@ struct Request {
     }
 };
 
+void logRefusal(const char* port, qint32 id, const QString& reason);
+
 /// Checks a message's envelope, has `handler` answer it and wraps the reply. What is refused goes to the system log.
 QByteArray serve(const char* port, quint32 receiver, QByteArrayView message,
                  const std::function<Answer(const Request&)>& handler);

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fenlock::test {
 namespace {
@@ -64,17 +67,33 @@ SessionBus::SessionBus() : folder_("/tmp/fenlock-bus-XXXXXX")
 {
     const QString configuration = folder_.filePath("bus.conf");
     (void)writeFile(configuration, QString(busConfiguration).arg(folder_.path()).toUtf8(), {.durable = false});
-    daemon_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    daemon_.start("dbus-daemon", {"--nofork", "--print-address", "--config-file", configuration});
-    if (!daemon_.waitForReadyRead())
+
+    // Not a QProcess: once a thread has started one, the thread sanitizer no longer sees that thread's locks.
+    const QByteArray option = "--config-file=" + QFile::encodeName(configuration);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || (daemon_ = fork()) < 0)
         qFatal("Cannot start dbus-daemon");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon_.readLine().trimmed());
+    if (daemon_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
+        execlp("dbus-daemon", "dbus-daemon", "--nofork", "--print-address", option.constData(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+
+    QFile output;
+    output.open(ends[0], QIODevice::ReadOnly | QIODevice::Unbuffered, QFile::AutoCloseHandle);
+    const QByteArray address = output.readLine().trimmed();
+    if (address.isEmpty())
+        qFatal("Cannot start dbus-daemon");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 }
 
 SessionBus::~SessionBus()
 {
-    daemon_.kill();
-    daemon_.waitForFinished();
+    kill(daemon_, SIGKILL);
+    waitpid(daemon_, nullptr, 0);
 }
 
 void prepareEnvironment()

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/types.h>
 
 namespace fenlock::test {
 
@@ -24,7 +25,7 @@ public:
 
 private:
     QTemporaryDir folder_;
-    QProcess daemon_;
+    pid_t daemon_ = 0;
 };
 
 /// Sets what must be in the environment before the application object is made.

@@ -1,6 +1,7 @@
 #include "backup-reminder/scripts/BackupDaemon.h"
 
-#include "model/daemon/Protocol.h"
+#include "model/daemon/BackupProtocol.h"
+#include "model/daemon/UpdateProtocol.h"
 #include "platform/SystemLog.h"
 #include "platform/Text.h"
 
@@ -9,29 +10,11 @@ namespace {
 
 constexpr std::chrono::seconds timeout{10};
 
-constexpr quint32 backupDaemon = fourCharacterCode("SLQ0");
 constexpr quint32 application = fourCharacterCode("SLQ1");
 constexpr quint32 engine = fourCharacterCode("SLQ2");
 constexpr quint32 antivirus = fourCharacterCode("hmq6");
 
-enum Request : qint32 {
-    ChgPermissionsOnVolume = 0,
-    LaunchScript = 1,
-    SetNEDate = 2,
-    LaunchAsRoot = 3,
-    RemoveScript = 5,
-    SetDaemonActivation = 6,
-    EngineReady = 7,
-    ScriptExecutionEnded = 8,
-    BlessSystem = 14,
-    BlessClassic = 15,
-    SetReminderDate = 16,
-    DoNotAskForPassword = 17,
-    LaunchScriptWithPermissions = 18,
-};
-
-constexpr qint32 launchUpdaterMessage = 2;
-constexpr qint32 productVersionMessage = 9;
+using enum BackupMessageId;
 
 bool deliver(const char* name, const QString& port, const TMessagePortData& request)
 {
@@ -41,9 +24,9 @@ bool deliver(const char* name, const QString& port, const TMessagePortData& requ
     return status == PortStatus::Success;
 }
 
-bool send(const char* name, quint32 sender, Request request, const QByteArray& payload = {})
+bool send(const char* name, quint32 sender, BackupMessageId request, const QByteArray& payload = {})
 {
-    return deliver(name, ports::backup, {sender, backupDaemon, request, payload});
+    return deliver(name, ports::backup, {sender, codes::backupDaemon, qint32(request), payload});
 }
 
 } // namespace
@@ -115,7 +98,7 @@ bool SLILaunchScriptWithPermissions()
 
 bool SLILaunchRWApp()
 {
-    return deliver(__func__, ports::update, {application, codes::updateDaemon, launchUpdaterMessage});
+    return deliver(__func__, ports::update, {application, codes::updateDaemon, qint32(UpdateMessageId::StartCheck)});
 }
 
 quint32 SLGetHMXVersion()

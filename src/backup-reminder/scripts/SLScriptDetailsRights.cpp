@@ -1,6 +1,7 @@
 #include "backup-reminder/scripts/SLScriptDetails.h"
 
 #include "backup-reminder/scripts/BackupDaemon.h"
+#include "model/daemon/BackupProtocol.h"
 #include "platform/ConsoleUser.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
@@ -10,19 +11,17 @@
 namespace fenlock {
 namespace {
 
-constexpr char globalPreferenceFile[] = "/Library/Preferences/Tolvane/Stowline/preferences.plist";
-
 QVariantMap rightsOfScript(int index)
 {
-    const QVariantMap users = readPropertyList(systemPath(globalPreferenceFile)).valueOr({}).toMap();
-    return users[decimal(consoleUser())].toMap()["Scripts"].toList().value(index).toMap();
+    const QVariantMap users = readPropertyList(systemPath(backupPreferences::path)).valueOr({}).toMap();
+    return users[decimal(consoleUser())].toMap()[backupPreferences::scripts].toList().value(index).toMap();
 }
 
 } // namespace
 
 bool SLScriptDetails::runAsRoot() const
 {
-    return flagValue(rightsOfScript(scriptIndex_)["RunAsRoot"]);
+    return flagValue(rightsOfScript(scriptIndex_)[backupPreferences::runAsRoot]);
 }
 
 void SLScriptDetails::setRunAsRoot(bool on) const
@@ -32,7 +31,7 @@ void SLScriptDetails::setRunAsRoot(bool on) const
 
 bool SLScriptDetails::doNotAskForPassword() const
 {
-    return flagValue(rightsOfScript(scriptIndex_)["DoNotAskForPassword"]);
+    return flagValue(rightsOfScript(scriptIndex_)[backupPreferences::doNotAskForPassword]);
 }
 
 void SLScriptDetails::setDoNotAskForPassword(bool on) const

@@ -71,8 +71,8 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
                           const QWidget* widget) const
 {
     const painting::Canvas canvas(*this, *painter, *option, widget);
-    const auto chevron = [&](Qt::ArrowType direction, qreal halfWidth = 4) {
-        drawChevron(*painter, QRectF(canvas.rect).center(), direction, canvas.colors.secondaryText, halfWidth);
+    const auto chevron = [&](Qt::ArrowType direction) {
+        drawChevron(*painter, QRectF(canvas.rect).center(), direction, canvas.colors.secondaryText);
     };
 
     switch (element) {
@@ -111,11 +111,6 @@ void Style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, 
         return chevron(Qt::LeftArrow);
     case PE_IndicatorArrowRight:
         return chevron(Qt::RightArrow);
-    case PE_IndicatorHeaderArrow:
-        // Qt calls the ascending order SortDown.
-        return chevron(canvas.as<QStyleOptionHeader>().sortIndicator == QStyleOptionHeader::SortDown ? Qt::UpArrow
-                                                                                                     : Qt::DownArrow,
-                       3.5);
     case PE_IndicatorBranch:
         if (canvas.is(State_Children))
             chevron(canvas.is(State_Open) ? Qt::DownArrow : Qt::RightArrow);
@@ -155,12 +150,8 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
     case CE_HeaderSection:
     case CE_HeaderEmptyArea:
         return painting::headerSection(canvas);
-    case CE_HeaderLabel: {
-        auto header = withTextColor(canvas.as<QStyleOptionHeader>(), colors.secondaryText);
-        header.state &= ~State_On;
-        header.text = header.fontMetrics.elidedText(header.text, Qt::ElideRight, header.rect.width());
-        return drawLabel(header);
-    }
+    case CE_Header:
+        return painting::header(canvas);
     case CE_MenuBarItem:
         return painting::menuBarItem(canvas);
     case CE_MenuBarEmptyArea:

@@ -176,13 +176,6 @@ QRect Style::subElementRect(SubElement element, const QStyleOption* option, cons
     if (element == SE_LineEditContents)
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
             return usual.adjusted(fieldPadding - 1, 0, 1 - fieldPadding, 0);
-    if (element == SE_HeaderArrow)
-        return {option->rect.right() - 18, option->rect.y(), 16, option->rect.height()};
-    if (element == SE_HeaderLabel) {
-        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
-        const bool sorted = header && header->sortIndicator != QStyleOptionHeader::None;
-        return option->rect.adjusted(fieldPadding, 0, sorted ? -20 : -fieldPadding, -1);
-    }
     return usual;
 }
 

@@ -57,6 +57,7 @@ void scrollBar(const Canvas& canvas);
 void tab(const Canvas& canvas);
 void hairline(const Canvas& canvas, int y);
 void headerSection(const Canvas& canvas);
+void header(const Canvas& canvas);
 void menuBarItem(const Canvas& canvas);
 void menuItem(const Canvas& canvas);
 

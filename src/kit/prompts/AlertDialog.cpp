@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QRegularExpression>
 
 namespace fenlock {
 namespace {
@@ -33,10 +34,14 @@ QString pictureOf(Alert::Style style)
 }
 
 // A path or host name can be wider than the window, and labels break lines only between words.
-QString breakable(QString words)
+QString breakable(const QString& sentence)
 {
-    static const QRegularExpression longRun(R"((\S{30})(?=\S{6}))");
-    return words.replace(longRun, "\\1\u200b");
+    constexpr int longestWord = 36;
+    QStringList words = sentence.split(' ');
+    for (QString& word : words)
+        if (word.size() > longestWord)
+            word.replace(QRegularExpression(R"((\X))"), "\\1\u200b");
+    return words.join(' ');
 }
 
 } // namespace
@@ -61,7 +66,6 @@ AlertDialog::AlertDialog(Alert alert, QWidget* owner)
 
     IBtitle_->setText(breakable(alert_.title));
     IBmessage_->setText(breakable(alert_.message));
-    IBmessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     IBmessage_->setHidden(alert_.message.isEmpty());
     const int wide = std::max(usualWidth, minimumSizeHint().width());
     setFixedSize(wide, layout()->totalHeightForWidth(wide));

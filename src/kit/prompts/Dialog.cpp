@@ -13,7 +13,7 @@ Dialog::Dialog(const QString& title, QWidget* owner) : QDialog(owner)
 bool Dialog::runModal(QWidget* over)
 {
     placeOver(over);
-    setWindowModality(Qt::ApplicationModal);
+    setModality(Qt::ApplicationModal);
     return exec() == Accepted;
 }
 
@@ -23,7 +23,7 @@ void Dialog::beginSheet(QWidget* over, std::function<void(bool)> done)
         connect(
             this, &QDialog::finished, over ? over : this,
             [done = std::move(done)](int code) { done(code == Accepted); }, Qt::SingleShotConnection);
-    setWindowModality(placeOver(over) ? Qt::WindowModal : Qt::ApplicationModal);
+    setModality(placeOver(over) ? Qt::WindowModal : Qt::ApplicationModal);
     show();
 }
 
@@ -37,6 +37,13 @@ void Dialog::accept()
     const bool wasVisible = isVisible();
     if ((!validator_ || validator_()) && isVisible() == wasVisible)
         QDialog::accept();
+}
+
+// Qt tells the native window only whether a dialog is modal, not when it changes from one kind to the other.
+void Dialog::setModality(Qt::WindowModality modality)
+{
+    setWindowModality(modality);
+    windowHandle()->setModality(modality);
 }
 
 bool Dialog::placeOver(QWidget* over)

@@ -32,6 +32,7 @@ public:
 private:
     /// False when `over` has no window on the screen.
     bool placeOver(QWidget* over);
+    void setModality(Qt::WindowModality modality);
 
     std::function<bool()> validator_;
 };

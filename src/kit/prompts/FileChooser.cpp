@@ -70,6 +70,8 @@ FileChooser::FileChooser(QWidget* parent, Purpose purpose, FileRequest request, 
     for (const char* unused : {"fileTypeLabel", "fileTypeCombo"})
         if (auto* widget = findChild<QWidget*>(unused))
             widget->hide();
+    if (auto* folders = findChild<QWidget*>("lookInCombo"))
+        folders->setAccessibleName(labelText(LookIn));
 
     const bool opensFiles = purpose == Purpose::Open || purpose == Purpose::OpenSeveral;
     if (!opensFiles)

@@ -1,6 +1,6 @@
 #include "kit/tables/ListView.h"
 
-#include "kit/look/Metrics.h"
+#include "kit/look/Shapes.h"
 #include "kit/tables/CellDelegate.h"
 
 #include <QContextMenuEvent>
@@ -14,7 +14,6 @@ ListView::ListView()
     setHeader(new ListHeader(this));
     setItemDelegate(new CellDelegate(this));
     setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
     setSelectionMode(ExtendedSelection);
     setEditTriggers(DoubleClicked | EditKeyPressed);
     setVerticalScrollMode(ScrollPerPixel);
@@ -283,9 +282,15 @@ void ListView::paintEvent(QPaintEvent* event)
 
 void ListView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (selectionModel()->isSelected(index))
-        painter->fillRect(0, option.rect.y(), viewport()->width(), option.rect.height(), palette().highlight());
+    const QRect row(0, option.rect.y(), viewport()->width(), option.rect.height());
+    const bool selected = selectionModel()->isSelected(index);
+    if (selected)
+        painter->fillRect(row, palette().highlight());
     QTreeView::drawRow(painter, option, index);
+
+    const bool usesKeyboard = hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    if (usesKeyboard && !selected && index.siblingAtColumn(0) == currentIndex().siblingAtColumn(0))
+        drawBox(*painter, row, 4, Qt::transparent, Colors(palette()).accent);
 }
 
 } // namespace fenlock

@@ -22,6 +22,7 @@ inline constexpr quint32 application = fourCharacterCode("F3LK");
 inline constexpr quint32 companion = fourCharacterCode("F5LK");
 inline constexpr quint32 sharedDaemon = fourCharacterCode("TLVX");
 inline constexpr quint32 updateDaemon = fourCharacterCode("rwq0");
+inline constexpr quint32 backupDaemon = fourCharacterCode("SLQ0");
 } // namespace codes
 
 /// The daemons' files; map them with `systemPath`.
@@ -56,6 +57,8 @@ inline constexpr char applicationChanged[] = "_APPLICATIONCHANGED";
 
 /// The request that asks the shared daemon whether a product's daemon runs.
 inline constexpr qint32 productStatusMessage = 3;
+/// The request that asks it for a product's version.
+inline constexpr qint32 productVersionMessage = 9;
 
 /// The requests that the firewall daemon takes.
 enum class MessageId : qint32 {

@@ -1,7 +1,8 @@
 #include "model/records/HostLists.h"
 
+#include "model/records/QuickSort.h"
+
 #include <limits>
-#include <span>
 
 namespace fenlock {
 namespace {
@@ -20,27 +21,6 @@ std::pair<qint64, qint64> sortKey(const FLStopListItem& item, StopListColumn col
     return {column == StopListColumn::Reason ? item.reason : item.address, end};
 }
 
-void quickSort(std::span<SortEntry> range)
-{
-    // Ties leave a partition with nothing to do, so a range of them skips it and does not take quadratic time.
-    bool allTied = false;
-    while (range.size() > 1) {
-        std::swap(range.front(), range[(range.size() - 1) / 2]);
-        size_t last = 0;
-        if (!allTied) {
-            allTied = true;
-            for (size_t index = 1; index < range.size(); ++index) {
-                allTied = allTied && range[index].key == range.front().key;
-                if (range[index].key < range.front().key)
-                    std::swap(range[++last], range[index]);
-            }
-        }
-        std::swap(range.front(), range[last]);
-        quickSort(range.first(last));
-        range = range.subspan(last + 1);
-    }
-}
-
 } // namespace
 
 bool FLStopListIsIPv4AddressBlockeByStopList(const FLStopList& list, quint32 address)
@@ -56,7 +36,8 @@ void FLStopListQuickSort(RecordList<FLStopListItem>& items, Qt::SortOrder direct
         const auto [primary, secondary] = sortKey(items[index], column);
         entries.push_back({{sign * primary, sign * secondary}, index});
     }
-    quickSort(entries);
+    quickSort(std::span(entries),
+              [](const SortEntry& first, const SortEntry& second) { return first.key <=> second.key; });
 
     // Moves the items in place along the cycles of the permutation. An entry that is done points at itself.
     for (int start = 0; start < items.count(); ++start) {

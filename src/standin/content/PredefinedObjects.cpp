@@ -7,7 +7,18 @@ namespace fenlock::standin {
 namespace {
 
 /// Places in the list "Firewall Icons".
-enum class Icon : quint16 { Globe, Computer, Network, Server, Web, Mail, Files, Chat, Printer, Lock };
+enum class Icon : quint16 {
+    Globe = 0,
+    Computer = 1,
+    Network = 2,
+    Server = 3,
+    Mail = 5,
+    Files = 6,
+    Chat = 7,
+    Printer = 8,
+    Web = 10,
+    Lock = 11
+};
 
 template <class Object>
 struct Entry {

@@ -1,0 +1,83 @@
+#include "Samples.h"
+#include "platform/UserDefaults.h"
+#include "support/widgets/Driving.h"
+#include "support/widgets/Prompts.h"
+
+namespace fenlock::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char lastPanelKey[] = "Last Preference Panel Index";
+
+struct Preferences : testing::Test {
+    /// Presses at the first of these positions, drags over the others, and lets go over the first panel.
+    void drag(const QList<int>& xs)
+    {
+        auto& strip = find(*preferences.window(), "preferenceView_");
+        QTest::mousePress(&strip, Qt::LeftButton, {}, {xs.front(), 30});
+        for (const int x : xs)
+            QTest::mouseMove(&strip, {x, 30});
+        QTest::mouseRelease(&strip, Qt::LeftButton, {}, {1, 30});
+        settle();
+    }
+
+    Prompts prompts;
+    UserDefaults defaults;
+    SamplePreferences preferences{defaults};
+};
+
+} // namespace
+
+TEST_F(Preferences, SwitchWithTheTopEdgeFixedAndSaveOnlyTheLastPanel)
+{
+    preferences.showPanel();
+    settle();
+    EXPECT_EQ(defaults.value(lastPanelKey), 0);
+    const QRect before = preferences.window()->geometry();
+
+    drag({10, 400, 10});
+    drag({200, 5000});
+    const QRect after = preferences.window()->geometry();
+    EXPECT_EQ(after.topRight(), before.topRight());
+    EXPECT_EQ(after.width(), 430);
+    EXPECT_GT(after.height(), before.height());
+
+    drag({200, -50});
+    EXPECT_EQ(preferences.window()->geometry(), before);
+    drag({200});
+    preferences.window()->close();
+    EXPECT_THAT(preferences.calls, ElementsAre("init 0", "init 2", "init 1", "save 1"));
+
+    UserDefaults reread;
+    SamplePreferences restarted(reread);
+    restarted.showPanel();
+    EXPECT_THAT(restarted.calls, ElementsAre("init 1"));
+}
+
+TEST_F(Preferences, APanelCanHoldTheWindow)
+{
+    preferences.showPanel();
+    preferences.setCanSwitchPanel(false);
+    drag({200});
+    EXPECT_FALSE(preferences.window()->close());
+    EXPECT_EQ(prompts.takeBeeps(), 2);
+    EXPECT_THAT(preferences.calls, ElementsAre("init 0"));
+}
+
+TEST_F(Preferences, OnlyPanelsWithANameAndAControllerAreOffered)
+{
+    for (const auto& [names, controllers, stored] :
+         {std::tuple{3, 2, 2}, {2, 3, 2}, {3, 3, -1}, {0, 3, 0}, {3, 0, 0}}) {
+        defaults.setValue(lastPanelKey, stored);
+        SamplePreferences odd(defaults, controllers);
+        odd.names.resize(names);
+        odd.showPanel();
+        EXPECT_EQ(odd.calls, names && controllers ? QStringList{"init 0"} : QStringList());
+        EXPECT_EQ(defaults.value(lastPanelKey), stored);
+        click(*odd.window(), "preferenceView_");
+        EXPECT_TRUE(odd.window()->close());
+    }
+}
+
+} // namespace fenlock::test

@@ -1,0 +1,108 @@
+#include "kit/printing/TATablePrintView.h"
+#include "kit/tables/Samples.h"
+#include "support/Testing.h"
+#include "support/widgets/Prompts.h"
+
+#include <QPrinter>
+#include <QProcess>
+
+namespace fenlock::test {
+namespace {
+
+using testing::ElementsAre;
+
+QStringList pagesOf(const QString& pdf)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_TRUE(reader.waitForFinished());
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    for (QString& page : pages)
+        page = page.simplified();
+    return pages;
+}
+
+struct Printing : testing::Test {
+    Printing()
+    {
+        for (int number = 1; number <= 100; ++number)
+            model.names << QString("host%1.example.org").arg(number);
+        model.off << model.names[2];
+    }
+
+    TableModelPrintView view() const
+    {
+        return {model, model.columns(), {19, 16, 3}, {.shrinkToFit = true, .sharingColumns = {"name"}}};
+    }
+
+    Prompts prompts;
+    NameModel model{{}};
+    const QString pdf = homePath("list.pdf");
+};
+
+} // namespace
+
+TEST(PageLayout, CountsLinesAndPages)
+{
+    const auto layout = [](qreal height, int records) {
+        return PageLayout({200, height}, {10, 20, 10, 30}, {19, 16, 3, records});
+    };
+    EXPECT_EQ(layout(240, 0).numberOfLinesPerPage(), 10);
+    for (const auto& [records, pages] : {std::pair{0, 1}, {10, 1}, {11, 2}, {20, 2}})
+        EXPECT_EQ(layout(240, records).numberOfPages(), pages) << records;
+    EXPECT_EQ(layout(240, 20).rectForRecordAtIndex(11), QRectF(10, 55, 180, 16));
+    EXPECT_EQ(layout(60, 3).numberOfPages(), 3) << "a page that is too short still takes one line";
+}
+
+TEST(PageLayout, AdaptsTheColumnsToThePaper)
+{
+    const std::vector<TableColumn> columns{{.identifier = "a", .width = 100, .minWidth = 20, .maxWidth = 110},
+                                           {.identifier = "b", .width = 100, .minWidth = 100}};
+    EXPECT_THAT(printedWidths(columns, 300, {.sharingColumns = {"b"}, .share = 0.5}), ElementsAre(100, 150));
+    EXPECT_THAT(printedWidths(columns, 160, {.sharingColumns = {"b"}, .share = 0.5}), ElementsAre(100, 80));
+    EXPECT_THAT(printedWidths(columns, 300, {.sharingColumns = {"a", "b"}, .capped = true}), ElementsAre(110, 190));
+    EXPECT_THAT(printedWidths(columns, 170, {.shrinkToFit = true, .sharingColumns = {"b"}}), ElementsAre(65, 105));
+    EXPECT_THAT(printedWidths(columns, 50, {.shrinkToFit = true, .sharingColumns = {"b"}}), ElementsAre(45.3125, 100));
+}
+
+TEST_F(Printing, EveryPageHasTheTitlesAndEveryRowIsPrintedOnce)
+{
+    const TableModelPrintView copy = view();
+    const QStringList names = std::exchange(model.names, {});
+    prompts.printTo(pdf);
+    copy.runOperation(nullptr, "Hosts");
+
+    const QStringList pages = pagesOf(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    for (const QString& page : pages)
+        EXPECT_TRUE(page.startsWith("On Name Service Length host")) << page.toStdString();
+    EXPECT_EQ(pages.join(' ').split(' ').filter("host"), names);
+}
+
+TEST_F(Printing, PrintsOnlyTheChosenPagesAndAnEmptyList)
+{
+    QPrinter printer;
+    printer.setOutputFileName(pdf);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 2);
+    ASSERT_TRUE(view().print(printer));
+    EXPECT_THAT(pagesOf(pdf), ElementsAre(testing::Truly([](const QString& page) {
+                    return page.contains("host60.") && !page.contains("host1.");
+                })));
+
+    model.names.clear();
+    printer.setPrintRange(QPrinter::AllPages);
+    ASSERT_TRUE(view().print(printer));
+    EXPECT_THAT(pagesOf(pdf), ElementsAre("On Name Service Length"));
+}
+
+TEST_F(Printing, AFailureIsReported)
+{
+    prompts.printTo(homePath("missing/list.pdf"));
+    prompts.answer("The document could not be printed.");
+    const LogCapture quiet;
+    view().runOperation(nullptr, "Hosts");
+    prompts.wait();
+}
+
+} // namespace fenlock::test

@@ -1,0 +1,173 @@
+#include "support/widgets/Prompts.h"
+#include "kit/prompts/Dialog.h"
+#include "kit/prompts/FileChooser.h"
+#include "kit/prompts/Sounds.h"
+#include "platform/Paths.h"
+#include "support/FakeProgram.h"
+#include "support/widgets/Driving.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTreeView>
+#include <QWindow>
+
+#include <gtest/gtest-spi.h>
+
+namespace fenlock::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct NameForm : EditorDialog {
+    FL_WIDGET(QLineEdit, IBname_);
+
+    NameForm() : EditorDialog("Name") { Column{IBname_, buttonRow()}.attachTo(this); }
+};
+
+struct Prompting : testing::Test {
+    Prompting() { showWindow(window); }
+
+    PathChosen note()
+    {
+        return [this](const std::optional<QString>& path) { chosen << path.value_or("cancelled"); };
+    }
+
+    Prompts prompts;
+    QWidget window;
+    QStringList chosen;
+};
+
+} // namespace
+
+TEST_F(Prompting, ReturnIsTheDefaultButtonAndEscapeIsCancel)
+{
+    const Alert alert{"Save?", "<b>", {"Save", "Cancel", "Don't Save"}};
+    prompts.handle("Save?", [](QDialog& dialog) { press(dialog, "Return"); });
+    EXPECT_EQ(runAlert(&window, alert), 0);
+    prompts.cancel("Save?");
+    EXPECT_EQ(runAlert(&window, alert), 1);
+    prompts.answer("Save?", "Don't Save");
+    EXPECT_EQ(runAlert(nullptr, alert), 2);
+
+    prompts.handle("Remove?", [](QDialog& dialog) { dialog.close(); });
+    confirm(&window, irreversible("Remove?", "Remove"), [] { ADD_FAILURE(); });
+    prompts.wait();
+}
+
+TEST_F(Prompting, ASecondSheetWaitsForTheFirst)
+{
+    prompts.leaveOpen("First");
+    refuse(&window, "First");
+    refuse(&window, "Second");
+    QDialog& first = prompts.opened("First");
+    EXPECT_EQ(prompts.alerts().size(), 1u);
+    EXPECT_EQ(prompts.takeBeeps(), 2);
+
+    prompts.answer("Second");
+    clickButton(first, "OK");
+    prompts.wait();
+}
+
+TEST_F(Prompting, ASheetDoesNotAnswerAnOwnerThatIsGone)
+{
+    auto* pane = new QWidget(&window);
+    prompts.answer("Remove?");
+    confirm(pane, irreversible("Remove?", "Remove"), [] { ADD_FAILURE(); });
+    delete pane;
+    prompts.wait();
+}
+
+TEST_F(Prompting, AnUnexpectedPromptFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(runAlert(&window, {"Surprise"}), "Surprise");
+}
+
+TEST_F(Prompting, AnEditorEndsTheEditAndStaysOpenUntilItIsValid)
+{
+    NameForm form;
+    QString name;
+    QList<bool> results;
+    QObject::connect(form.IBname_, &QLineEdit::editingFinished, &form, [&] { name = form.IBname_->text(); });
+    form.setValidator([&] { return !name.isEmpty(); });
+
+    for (const char* key : {"Escape", "Return"}) {
+        prompts.leaveOpen("Name");
+        form.beginSheet(&window, [&](bool accepted) { results << accepted; });
+        click(prompts.opened("Name"), "IBok_");
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.windowHandle()->transientParent(), window.windowHandle());
+        if (key == QString("Return"))
+            type(form, "IBname_", "Office");
+        press(form, key);
+    }
+    EXPECT_THAT(results, ElementsAre(false, true));
+}
+
+TEST_F(Prompting, SavingAppendsTheSuffixAndAsksBeforeReplacing)
+{
+    const FileRequest request{.prompt = "Export", .suffix = "fenl"};
+    prompts.chooseFile("Export", homePath("set.1"));
+    chooseFileToSave(&window, request, note());
+    prompts.wait();
+
+    putFile(homePath("old.fenl"));
+    prompts.chooseFile("Export", "old");
+    prompts.answer("“old.fenl” already exists. Do you want to replace it?", "Replace");
+    chooseFileToSave(&window, request, note());
+    prompts.wait();
+
+    prompts.answer("Export");
+    chooseFileToSave(&window, {.prompt = "Export", .fileName = "log", .suffix = "txt"}, note())->setSuffix("html");
+    prompts.wait();
+
+    prompts.cancel("Export");
+    chooseFileToSave(&window, request, note());
+    prompts.wait();
+    EXPECT_THAT(chosen, ElementsAre(homePath("set.1.fenl"), homePath("old.fenl"), homePath("log.html"), "cancelled"));
+}
+
+TEST_F(Prompting, OpeningOffersAndTakesOnlyAcceptedFiles)
+{
+    const QString good = putFile(homePath("a.fenl"));
+    const QString bad = putFile(homePath("b.txt"));
+    putFile(homePath("folder/c.fenl"));
+    prompts.handle("Import", [&](QDialog& dialog) {
+        const auto& list = find<QTreeView>(dialog, "treeView");
+        EXPECT_TRUE(waitUntil([&] { return list.model()->rowCount(list.rootIndex()) == 2; }));
+        prompts.answer("This file can not be used here.");
+        for (const QString& path : {bad, good}) {
+            find<QLineEdit>(dialog, "fileNameEdit").setText(path);
+            clickButton(dialog, "Import");
+        }
+    });
+    chooseFileToOpen(&window, {.prompt = "Import", .suffix = "fenl"}, note());
+    prompts.wait();
+
+    prompts.chooseFile("Select", homePath("folder"));
+    chooseFolder(&window, {.prompt = "Select"}, note());
+    prompts.wait();
+
+    prompts.chooseFiles("Select", {"a.fenl", "b.txt"});
+    chooseFilesToOpen(&window, {.prompt = "Select"}, [this](const QStringList& paths) { chosen << paths; });
+    prompts.wait();
+    EXPECT_THAT(chosen, ElementsAre(good, homePath("folder"), good, bad));
+}
+
+TEST_F(Prompting, SoundsGoToThePlayer)
+{
+    const FakeProgram player("paplay");
+    const QString knock = putFile(systemPath("/Library/Sounds/Knock.wav"));
+    playSound("Knock");
+    EXPECT_THAT(player.firstCall(), ElementsAre(knock));
+
+    playSound(ownSoundName);
+    ASSERT_TRUE(waitUntil([&] { return player.calls().size() == 2; }));
+    const QByteArray chime = contentOf(player.calls()[1][0]);
+    EXPECT_EQ(chime.left(16), "RIFF" + hex("F4 89 00 00") + "WAVEfmt ");
+    EXPECT_EQ(chime.size(), 0x89F4 + 8);
+
+    playSound("Missing");
+    EXPECT_EQ(prompts.takeBeeps(), 1);
+}
+
+} // namespace fenlock::test

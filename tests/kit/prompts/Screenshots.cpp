@@ -1,0 +1,42 @@
+#include "kit/forms/PopUpButton.h"
+#include "kit/prompts/AlertDialog.h"
+#include "kit/prompts/FileChooser.h"
+#include "support/widgets/Driving.h"
+#include "support/widgets/Screenshot.h"
+
+#include <QTreeView>
+
+namespace fenlock::test {
+
+TEST(Screenshots, Alerts)
+{
+    const std::pair<const char*, Alert> alerts[] = {
+        {"kit-alert-question", irreversible("Remove the selected entries?", "Remove")},
+        {"kit-alert-short", {"The settings were imported."}},
+        {"kit-alert-long",
+         {"The firewall log could not be exported to the file that you chose.",
+          "/home/someone/" + QString("a_folder_with_a_long_name_").repeated(4) + ": Permission denied",
+          {"Try Again", "Cancel", "Choose Another Folder"},
+          Alert::Critical}},
+    };
+    for (const auto& [name, alert] : alerts) {
+        AlertDialog dialog(alert);
+        screenshot(dialog, name);
+    }
+}
+
+TEST(Screenshots, FileChooser)
+{
+    putFile(homePath("Documents/notes.txt"));
+    putFile(homePath("March.txt"));
+    QWidget window;
+    QWidget* accessory = Row{text("Format:"), new PopUpButton({{"Text", 0}}), Stretch{}}.toWidget();
+    FileChooser* chooser = chooseFileToSave(
+        &window, {.prompt = "Export", .fileName = "Firewall Log", .suffix = "txt", .accessory = accessory},
+        [](auto) {});
+    const auto& list = find<QTreeView>(*chooser, "treeView");
+    ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount(list.rootIndex()) == 2; }));
+    screenshot(*chooser, "kit-file-chooser");
+}
+
+} // namespace fenlock::test
