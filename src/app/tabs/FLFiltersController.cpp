@@ -1,10 +1,20 @@
 #include "app/tabs/FLFiltersController.h"
 
+#include "protection/cleaning/FLCleaningFilterController.h"
+#include "protection/cookies/FLCookiesFilterController.h"
+
 namespace fenlock {
 
 void FLFiltersController::createPanes()
 {
-    // TODO: add the panes.
+    cookiesFilterController_ = addPane<FLCookiesFilterController>(Pane::Cookies, text("Cookies", "Filters"));
+    addPane<FLCleaningFilterController>(Pane::Cleaning, text("Cleaning", "Filters"));
+}
+
+void FLFiltersController::paneWasSelected(Pane pane)
+{
+    if (pane == Pane::Cookies)
+        cookiesFilterController_->showPane();
 }
 
 } // namespace fenlock

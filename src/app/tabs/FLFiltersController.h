@@ -4,12 +4,17 @@
 
 namespace fenlock {
 
+class FLCookiesFilterController;
+
 class FLFiltersController : public FLTabController {
 public:
     using FLTabController::FLTabController;
 
 private:
     void createPanes() override;
+    void paneWasSelected(Pane pane) override;
+
+    FLCookiesFilterController* cookiesFilterController_ = nullptr;
 };
 
 } // namespace fenlock

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "protection/cookies/FLCookiesFilterController.h"
+
+#include "support/Browsers.h"
+#include "support/panes/PaneTest.h"
+#include "support/widgets/Lists.h"
+
+#include <QFileInfo>
+
+namespace fenlock::test {
+
+/// The browsers have names of their own, so that no process of this machine counts as one of them.
+class CookiesPaneTest : public PaneTest<FLCookiesFilterController> {
+protected:
+    /// Returns the path of the store.
+    QString addBrowser(const QString& name, const QString& nickname, const QByteArray& content)
+    {
+        browserList_ += QVariantMap{
+            {"BROWSER_NAME", name}, {"BROWSER_NICKNAME", nickname}, {"BROWSER_COOKIE_PATH", "~/" + name + "/store"}};
+        const CookieStore store(*TACookiesFactory::format(nickname), homePath(name + "/store"));
+        return putFile(store.path(), content);
+    }
+
+    /// Starts the pane, with every browser expanded.
+    void start()
+    {
+        open(browserList_);
+        pane->showPane();
+        outline().expandAll();
+    }
+
+    FLOutlineView& outline() { return find<FLOutlineView>(view(), "IBoutlineView_"); }
+    FLTableView& table() { return find<FLTableView>(view(), "IBarray_"); }
+    QStringList rows() { return columnTexts(outline(), "Name"); }
+    QString shown(const QString& name) { return textOf(view(), name); }
+
+private:
+    QVariantList browserList_;
+};
+
+} // namespace fenlock::test

@@ -1,0 +1,32 @@
+#include "protection/cookies/CookiesPaneTest.h"
+
+#include "support/widgets/Screenshot.h"
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+using Screenshots = CookiesPaneTest;
+
+TEST_F(Screenshots, Cookies)
+{
+    const QByteArray jar = "\n.example.com\tTRUE\t/\tTRUE\t1893456000\tsession\t8f14e45fceea167a5a36dedd4bea2543\n"
+                           ".example.com\tTRUE\t/shop\tFALSE\t1861920000\tbasket\t3 items\n"
+                           ".example.com\tTRUE\t/\tFALSE\t1924992000\tlanguage\ten-GB\n"
+                           "news.example.org\tFALSE\t/\tFALSE\t1893456000\tconsent\tnecessary\n";
+    addBrowser("Mozilla", "Mozilla", jar);
+    addBrowser("curl", "Mozilla", jar);
+    start();
+
+    const std::pair<const char*, QList<int>> pages[] = {
+        {"browser", {0}}, {"browsers", {0, 3}}, {"domain", {1}}, {"domains", {1, 2}}, {"mixed", {0, 1}}};
+    screenshot(view(), "cookies-none");
+    for (const auto& [name, selection] : pages) {
+        selectRows(outline(), selection);
+        screenshot(view(), QString("cookies-") + name);
+    }
+}
+
+} // namespace
+} // namespace fenlock
