@@ -43,11 +43,13 @@ QStringList namesOf(const std::optional<FLConfigurationManager>& manager)
 FenlockMenuExtra::FenlockMenuExtra(DaemonClient client, bool adminUser, QVariant menuTemplate)
     : client_(std::move(client)),
       adminUser_(adminUser),
-      array_(std::move(menuTemplate)),
+      _array(std::move(menuTemplate)),
       notRunning_(text("Fenlock is not running")),
       waiting_(text("Waiting for initialization..."))
 {
     client_.FLMPSetSender(codes::companion);
+    for (int index = 0; index <= noSettingsIcon; ++index)
+        _images << picture(iconName(index));
     menu_.setObjectName("menu_");
     waitingMenu_.setObjectName("waitingMenu_");
     statusItem_.setToolTip(text("Fenlock Q3"));
@@ -63,8 +65,7 @@ FenlockMenuExtra::FenlockMenuExtra(DaemonClient client, bool adminUser, QVariant
 
     for (const char* event :
          {helperApp::configurationChanged, helperApp::settingsImported, helperApp::applicationChanged}) {
-        observeDistributedNotification(helperApp::notification, event, listener_.get(),
-                                       [this] { buildFLMenuThreaded(); });
+        observeDistributedNotification(helperApp::notification, event, listener_.get(), [this] { updateMenuExtra(); });
     }
 }
 
@@ -85,7 +86,7 @@ void FenlockMenuExtra::buildFLMenuThreaded()
             qApp,
             [self, build, records] {
                 if (self)
-                    self->installBuild(build, records);
+                    self->buildFLMenu(build, records);
             },
             Qt::QueuedConnection);
     }).detach();
@@ -93,7 +94,7 @@ void FenlockMenuExtra::buildFLMenuThreaded()
         timer_.start();
 }
 
-void FenlockMenuExtra::installBuild(quint64 build, const std::optional<StatusRecords>& records)
+void FenlockMenuExtra::buildFLMenu(quint64 build, const std::optional<StatusRecords>& records)
 {
     if (build != latestBuild_ || !listener_)
         return;
@@ -117,7 +118,7 @@ void FenlockMenuExtra::installBuild(quint64 build, const std::optional<StatusRec
             timer_.start();
     } else {
         records_ = *records;
-        for (const MenuLine& line : menuLines(array_, namesOf(records_.configurationManager)))
+        for (const MenuLine& line : menuLines(_array, namesOf(records_.configurationManager)))
             addItem(line);
         updateFLAllCheckMarks();
         menuHasBeenBuilt_ = true;
@@ -189,7 +190,7 @@ void FenlockMenuExtra::updateFLAllCheckMarks()
 
 void FenlockMenuExtra::setFLImages()
 {
-    statusItem_.setIcon(picture(iconName(iconIndex(records_))));
+    statusItem_.setIcon(_images[iconIndex(records_)]);
 }
 
 void FenlockMenuExtra::showMenu()

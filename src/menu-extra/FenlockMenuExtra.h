@@ -40,8 +40,9 @@ public:
 private:
     using Action = void (FenlockMenuExtra::*)(const QAction&);
 
+    void updateMenuExtra() { buildFLMenuThreaded(); }
     void buildFLMenuThreaded();
-    void installBuild(quint64 build, const std::optional<StatusRecords>& records);
+    void buildFLMenu(quint64 build, const std::optional<StatusRecords>& records);
     void addItem(const MenuLine& line);
     Action actionNamed(const QString& name) const;
     bool validateMenuItem(const QString& action) const;
@@ -52,7 +53,9 @@ private:
 
     DaemonClient client_;
     bool adminUser_;
-    QVariant array_;
+    QVariant _array;
+    /// By firewall mode, and one without settings.
+    QList<QIcon> _images;
     QString notRunning_;
     QString waiting_;
     QMenu menu_;
