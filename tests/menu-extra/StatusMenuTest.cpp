@@ -4,6 +4,7 @@
 #include "platform/PropertyList.h"
 
 #include "support/panes/DaemonTest.h"
+#include "support/ports/ScriptedPort.h"
 
 namespace fenlock {
 namespace {
@@ -166,6 +167,23 @@ TEST_F(StatusMenu, WaitsForTheDaemonAndWaitsAgainWhenItGoes)
     EXPECT_TRUE(shows(*extra, "FLMenu"));
     standin.start();
     EXPECT_TRUE(waitUntil([&] { return isBuilt(*extra); }));
+}
+
+TEST_F(StatusMenu, ARecordAnsweredWithoutContentIsAbsent)
+{
+    standin.kill();
+    ScriptedPort firewall("Fenlock Daemon");
+    for (const qint32 get : {0, 13, 42})
+        firewall.answer(get, {});
+    auto extra = makeExtra();
+    ASSERT_TRUE(waitUntil([&] { return isBuilt(*extra); }));
+    firewall.takeRequests();
+
+    EXPECT_TRUE(ticked(*extra).isEmpty());
+    EXPECT_TRUE(shows(*extra, "FLMenu"));
+    for (const int tag : {100, 48, 47})
+        item(*extra, tag)->trigger();
+    EXPECT_TRUE(firewall.takeRequests().isEmpty());
 }
 
 TEST_F(StatusMenu, OthersThanAdministratorsOnlySeeTheState)
