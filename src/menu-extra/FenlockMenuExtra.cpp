@@ -40,12 +40,13 @@ QStringList namesOf(const std::optional<FLConfigurationManager>& manager)
 
 } // namespace
 
-FenlockMenuExtra::FenlockMenuExtra(DaemonClient client, bool adminUser, QVariant menuTemplate)
+FenlockMenuExtra::FenlockMenuExtra(DaemonClient client, bool adminUser, QVariant menuTemplate, int attemptLimit)
     : client_(std::move(client)),
       adminUser_(adminUser),
       _array(std::move(menuTemplate)),
       notRunning_(text("Fenlock is not running")),
-      waiting_(text("Waiting for initialization..."))
+      waiting_(text("Waiting for initialization...")),
+      attemptLimit_(attemptLimit)
 {
     client_.FLMPSetSender(codes::companion);
     for (int index = 0; index <= noSettingsIcon; ++index)
@@ -106,7 +107,7 @@ void FenlockMenuExtra::buildFLMenu(quint64 build, const std::optional<StatusReco
         if (std::exchange(menuHasBeenBuilt_, false) && (records_.settings || records_.configurationManager))
             attemptCount_ = 0;
         records_ = {};
-        if (attemptCount_ < attemptLimit) {
+        if (attemptCount_ < attemptLimit_) {
             waitingMenu_.addAction(waiting_)->setEnabled(false);
             newAttemptNeeded_ = true;
         } else {

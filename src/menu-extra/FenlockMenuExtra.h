@@ -17,11 +17,9 @@ public:
     /// How long the first build waits, and how often a missing daemon is looked for.
     static constexpr std::chrono::milliseconds firstBuildDelay{1000};
     static constexpr std::chrono::milliseconds pollInterval{500};
-    /// Looks after the first: about five minutes.
-    static constexpr int attemptLimit = 600;
-
-    /// Only an `adminUser` may change anything.
-    FenlockMenuExtra(DaemonClient client, bool adminUser, QVariant menuTemplate);
+    /// Only an `adminUser` may change anything. After the first look for the daemon, `attemptLimit` more are made
+    /// (about five minutes' worth) before the menu says that it does not run.
+    FenlockMenuExtra(DaemonClient client, bool adminUser, QVariant menuTemplate, int attemptLimit = 600);
 
     /// The menu that the tray shows now.
     QMenu* menu() { return menuHasBeenBuilt_ ? &menu_ : &waitingMenu_; }
@@ -66,6 +64,7 @@ private:
     QTimer timer_;
     bool newAttemptNeeded_ = false;
     int attemptCount_ = 0;
+    int attemptLimit_;
     /// Of the latest build that was started: only its answer is installed.
     quint64 latestBuild_ = 0;
     /// Hears the daemon's events while it lives.

@@ -169,6 +169,17 @@ TEST_F(StatusMenu, WaitsForTheDaemonAndWaitsAgainWhenItGoes)
     EXPECT_TRUE(waitUntil([&] { return isBuilt(*extra); }));
 }
 
+TEST_F(StatusMenu, StopsLookingAfterItsLastAttemptUntilAnEvent)
+{
+    standin.kill();
+    FenlockMenuExtra extra(DaemonClient(), true, resourceList("Menu"), 2);
+    ASSERT_TRUE(waitUntil([&] { return titles(extra) == QStringList{"Fenlock is not running"}; }));
+    EXPECT_TRUE(shows(extra, "FLMenu"));
+
+    standin.start();
+    EXPECT_TRUE(waitUntil([&] { return isBuilt(extra); }));
+}
+
 TEST_F(StatusMenu, ARecordAnsweredWithoutContentIsAbsent)
 {
     standin.kill();
