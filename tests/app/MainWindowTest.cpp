@@ -45,6 +45,10 @@ TEST_F(Shell, OpensOnTheDefaultPanelAndFollowsRequestsForAPane)
     app->showPane(Pane(199));
     EXPECT_TRUE(window().IBantivandalButton_->isChecked());
     EXPECT_FALSE(window().IBoverviewButton_->isChecked());
+    clickButton(window(), "Overview");
+    app->whiz("example.org");
+    EXPECT_TRUE(window().IBmonitoringButton_->isChecked());
+    EXPECT_FALSE(window().IBoverviewButton_->isChecked());
 }
 
 TEST_F(Shell, AStandardUserStartsLockedAndNeedsTheRight)
