@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # The main road: Fenlock Q3 waits for its daemon, refuses a second start, switches tabs, exports and imports the
 # settings, outlives a daemon that is killed, stopped or answers junk, hands over to a small window, and quits.
-# Each step is a function; a step for a new pane goes into the list at the end.
+# Each step is a function, and the list at the end runs them in order: a new pane adds its own.
 
 source "$(dirname "$0")/session.sh"
+
+answers_help_and_version() {
+    env -u DISPLAY "$PROGRAMS/fenlock" --version | grep -qx 'fenlock [0-9.]*' || fail "--version"
+    env -u DISPLAY "$PROGRAMS/fenlock" --help | grep -q '^Usage: .*fenlock \[options\] \[file...\]$' || fail "--help"
+}
 
 waits_for_the_daemon() {
     start_application
@@ -65,6 +70,7 @@ exports_and_imports() {
         return
     fi
     export_settings first
+    # A pane that changes a setting does so here, and proves the import by an export that differs from first.fenl.
     import_settings first
 
     "$PROGRAMS/fenlock" "$HOME/first.fenl" # As a file manager opens one: the running instance asks.
@@ -147,9 +153,18 @@ quits() {
     wait_for "[[ \$(logged_kinds) == *0003 ]]" 10 || fail "the quit was not logged: $(logged_kinds)"
 }
 
+steps=(
+    answers_help_and_version
+    waits_for_the_daemon
+    refuses_a_second_start
+    switches_tabs_by_clicks
+    exports_and_imports
+    outlives_the_daemon
+    shows_a_small_window_for_a_maximize
+    quits
+)
 start_display
-for each in waits_for_the_daemon refuses_a_second_start switches_tabs_by_clicks exports_and_imports \
-    outlives_the_daemon shows_a_small_window_for_a_maximize quits; do
+for each in "${steps[@]}"; do
     step "${each//_/ }"
     "$each"
 done
