@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -97,6 +98,18 @@ void screenshot(QWidget& window, const QString& name)
         return;
     save(window, darkPalette(), folder + '/' + name + "-dark.png");
     save(window, lightPalette(), folder + '/' + name + "-light.png");
+}
+
+void screenshotPages(const QString& pdf, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("FENLOCK_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    const int resolution = 96 * std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+    QProcess renderer;
+    renderer.start("pdftoppm", {"-png", "-r", QString::number(resolution), pdf, folder + '/' + name + "-page"});
+    EXPECT_TRUE(renderer.waitForFinished() && renderer.exitCode() == 0)
+        << renderer.readAllStandardError().toStdString();
 }
 
 } // namespace fenlock::test

@@ -8,6 +8,9 @@ namespace fenlock::test {
 /// build/screenshots/<name>-light.png and <name>-dark.png.
 void screenshot(QWidget& window, const QString& name);
 
+/// Under scripts/screenshots, writes each page of a printed PDF to build/screenshots/<name>-page-<n>.png.
+void screenshotPages(const QString& pdf, const QString& name);
+
 /// What is wrong with a window that is shown: it does not fit 1366 × 768, a text is clipped, or a control has
 /// neither a label nor an accessible name.
 QStringList layoutFaults(const QWidget& window);
