@@ -2,12 +2,14 @@
 
 #include "kit/prompts/Alert.h"
 #include "monitoring/traffic/FLTrafficMonitoringController.h"
+#include "monitoring/whois/FLWhoisMonitoringController.h"
 
 namespace fenlock {
 
 void FLMonitoringController::createPanes()
 {
     trafficMonitoringController_ = addPane<FLTrafficMonitoringController>(Pane::Traffic, text("Traffic"));
+    whoisMonitoringController_ = addPane<FLWhoisMonitoringController>(Pane::Whois, text("Whois"));
 }
 
 void FLMonitoringController::updateTrafficPopUp()

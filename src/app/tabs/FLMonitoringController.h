@@ -5,6 +5,7 @@
 namespace fenlock {
 
 class FLTrafficMonitoringController;
+class FLWhoisMonitoringController;
 
 class FLMonitoringController : public FLTabController {
 public:
@@ -18,6 +19,7 @@ private:
     void paneWasRefused(Pane pane) override;
 
     FLTrafficMonitoringController* trafficMonitoringController_ = nullptr;
+    FLWhoisMonitoringController* whoisMonitoringController_ = nullptr;
 };
 
 } // namespace fenlock
