@@ -4,6 +4,7 @@
 
 namespace fenlock {
 
+class FLTracerouteMonitoringController;
 class FLTrafficMonitoringController;
 class FLWhoisMonitoringController;
 
@@ -20,6 +21,7 @@ private:
 
     FLTrafficMonitoringController* trafficMonitoringController_ = nullptr;
     FLWhoisMonitoringController* whoisMonitoringController_ = nullptr;
+    FLTracerouteMonitoringController* tracerouteMonitoringController_ = nullptr;
 };
 
 } // namespace fenlock

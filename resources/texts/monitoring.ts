@@ -20,6 +20,10 @@
         <translation>Check its name in the Whois panel of the preferences, or turn it off there.</translation>
     </message>
     <message>
+        <source>No interface traceroute</source>
+        <translation>No network connection</translation>
+    </message>
+    <message>
         <source>Default Server Name</source>
         <translation>whois.example.net</translation>
     </message>
