@@ -93,6 +93,16 @@ TEST(Life, DemoContentGoesOnlyIntoAFreshRoot)
     standin.client().FLMPSetFirewall({});
     standin.restart();
     EXPECT_TRUE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
+
+    // A log that has outlived its store is real history.
+    standin.client().FLMPSendLog(frontEndEvent(LogKind::FrontEndQuit));
+    standin.sync();
+    const QByteArray log = contentOf(systemPath(logFilePath));
+    standin.kill();
+    ASSERT_TRUE(QFile::remove(systemPath(standin::storePath)));
+    standin.start();
+    EXPECT_FALSE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
+    EXPECT_EQ(contentOf(systemPath(logFilePath)), log);
 }
 
 TEST(Life, PlugInLinksAreRenewedAndTheUsersOwnBundlesStay)
@@ -149,7 +159,7 @@ TEST(Life, ASecondStandinRefusesToStart)
     EXPECT_EQ(standin.client().FLMPGetDaemonStatus(), 1u);
 }
 
-TEST(Life, ADamagedStoreIsReportedAndLeftAlone)
+TEST(Life, AStoreThatCannotBeReadIsReportedAndLeftAlone)
 {
     Standin().kill();
     const QString path = systemPath(standin::storePath);
@@ -159,6 +169,14 @@ TEST(Life, ADamagedStoreIsReportedAndLeftAlone)
 
     EXPECT_THAT(refusal(), HasSubstr("damaged"));
     EXPECT_EQ(contentOf(path), damaged);
+
+    // A link to a disk that is away must not pass for a first start, nor must something that is no file.
+    ASSERT_TRUE(QFile::remove(path) && QFile::link("/nowhere/Standin.store", path));
+    EXPECT_THAT(refusal(), HasSubstr(path.toStdString()));
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), "/nowhere/Standin.store");
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
+    EXPECT_THAT(refusal(), HasSubstr(path.toStdString()));
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST(Life, AChangeThatCannotBeStoredIsReportedAndNeverConfirmed)
