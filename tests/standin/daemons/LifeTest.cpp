@@ -74,6 +74,16 @@ TEST(Life, FirstStartInstallsTheDaemonsFilesAndMakesNothingUp)
     EXPECT_EQ(gauges[1].name + gauges[4].name + gauges[6].name + gauges[12].name, "WebFTPMailiChat/AIM/ICQ");
     EXPECT_EQ(gauges[26].flags.word, 2);
 
+    EXPECT_EQ(standin.get(&Client::FLMPGetConfigurationManager).names.count(), 1);
+    const FLSettings settings = standin.get(&Client::FLMPGetSettings);
+    EXPECT_EQ(settings.firewallMode, FirewallMode::NoRestrictions);
+    EXPECT_EQ((std::array{settings.pingSensitivity, settings.scanSensitivity, settings.synSensitivity}),
+              (std::array<quint16, 3>{5, 5, 5}));
+    EXPECT_TRUE(settings.stopPeriodValue == 20 && settings.stopPeriodUnit == PeriodUnit::Minutes);
+    for (const PeriodicExport& periodic : std::initializer_list<PeriodicExport>{
+             standin.get(&Client::FLMPGetLogExportStruct), standin.get(&Client::FLMPGetTrafficExportStruct)})
+        EXPECT_TRUE(periodic.periodKind == PeriodKind::Never && !periodic.options.has(ExportOption::Periodic));
+
     EXPECT_TRUE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
     EXPECT_EQ(standin.get(&Client::FLMPGetAttackRecord), FLAttackRecord());
     EXPECT_FALSE(QFile::exists(systemPath(logFilePath)));
@@ -84,11 +94,30 @@ TEST(Life, DemoContentGoesOnlyIntoAFreshRoot)
 {
     Standin standin(Standin::Content::Demo);
     EXPECT_FALSE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
-    EXPECT_FALSE(standin.get(&Client::FLMPGetStopList).items.isEmpty());
     std::set<int> classes;
-    for (const FLLogRecord& record : parseLogFile(contentOf(systemPath(logFilePath))))
+    std::vector<quint32> addresses;
+    for (const FLLogRecord& record : parseLogFile(contentOf(systemPath(logFilePath)))) {
         classes.insert(classOf(record.kind));
+        addresses.insert(addresses.end(), {record.address, record.sourceAddress, record.destinationAddress});
+    }
     EXPECT_THAT(classes, testing::ElementsAre(0, 1, 2, 3));
+
+    // Made-up hosts come from the blocks that are reserved for documentation, so that none is anybody's.
+    const FLStopList stopped = standin.get(&Client::FLMPGetStopList);
+    const FLFriendList trusted = standin.get(&Client::FLMPGetFriendList);
+    EXPECT_TRUE(!stopped.items.isEmpty() && !trusted.items.isEmpty());
+    for (const FLStopListItem& host : stopped.items)
+        addresses.push_back(host.address);
+    for (const FLFriendListItem& host : trusted.items)
+        addresses.push_back(host.address);
+    for (const FLNetwork& network : standin.get(&Client::FLMPGetWarehouse).networks) {
+        for (const FLNetworkPart& part : network.parts)
+            addresses.push_back(network.isPredefined() ? 0 : part.first);
+    }
+    const auto documented = [](quint32 address) {
+        return address == 0 || address >> 8 == 0xC00002 || address >> 8 == 0xC63364 || address >> 8 == 0xCB0071;
+    };
+    EXPECT_THAT(addresses, testing::Each(testing::Truly(documented)));
 
     standin.client().FLMPSetFirewall({});
     standin.restart();
