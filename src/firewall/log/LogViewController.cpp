@@ -28,12 +28,6 @@ QStringList identifiersOf(std::span<const LogColumn> columns)
     return identifiers;
 }
 
-bool showsSomeClass(Bits<LogDisplay> displayed)
-{
-    return (displayed.word & (quint32(LogDisplay::General) | quint32(LogDisplay::Firewall) |
-                              quint32(LogDisplay::Networking) | quint32(LogDisplay::Advanced))) != 0;
-}
-
 } // namespace
 
 LogViewController::LogViewController(PaneContext& context, LogViewForm& form, FLDNRThreadPool& names, LogViewKeys keys)
@@ -107,11 +101,6 @@ void LogViewController::setLocked(bool locked)
     table_.setLocked(locked);
 }
 
-bool LogViewController::canExport() const
-{
-    return !table_.records().empty() && showsSomeClass(table_.displayedInfo());
-}
-
 bool LogViewController::validateMenuAction(StandardAction action) const
 {
     switch (action) {
@@ -148,43 +137,64 @@ void LogViewController::print() const
 
 void LogViewController::addRecordCommands(QMenu* menu)
 {
+    const auto unlockedWithAddress = [this] { return canActOnAddress() && !locked_; };
     addCommand(
         menu, text("Copy"), [this] { copy(); }, [this] { return validateMenuAction(StandardAction::Copy); });
     addCommand(
-        menu, text("Copy Source", "Firewall"), [this] { copyText(table_.sourceText(*selectedRow())); },
-        [this] { return canCopySource(); });
+        menu, text("Copy Source", "Firewall"), [this] { copySource(); }, [this] { return canCopySource(); });
     addCommand(
-        menu, text("Copy Destination", "Firewall"), [this] { copyText(table_.destinationText(*selectedRow())); },
+        menu, text("Copy Destination", "Firewall"), [this] { copyDestination(); },
         [this] { return canCopyDestination(); });
     menu->addSeparator();
-
-    Navigator& navigator = context_.navigator;
-    Command* whois = addCommand(
-        menu, {}, [this, &navigator] { navigator.whiz(selectedAddress()); },
-        [this, &navigator] { return !navigator.whoisStatus() && canActOnAddress(); });
-    whois->setTitleSource([&navigator] {
-        return navigator.whoisStatus() ? text("Find Domain Info (running)", "Monitoring")
-                                       : text("Find Domain Info", "Monitoring");
-    });
-    Command* route = addCommand(
-        menu, {}, [this, &navigator] { navigator.where(selectedAddress()); },
-        [this, &navigator] { return !navigator.tracerouteStatus() && canActOnAddress(); });
-    route->setTitleSource([&navigator] {
-        return navigator.tracerouteStatus() ? text("Find Route (running)", "Monitoring")
-                                            : text("Find Route", "Monitoring");
-    });
+    addCommand(
+        menu, {}, [this] { findDomainInfo(); }, [this] { return !navigator().whoisStatus() && canActOnAddress(); })
+        ->setTitleSource([this] {
+            return navigator().whoisStatus() ? text("Find Domain Info (running)", "Monitoring")
+                                             : text("Find Domain Info", "Monitoring");
+        });
+    addCommand(
+        menu, {}, [this] { findRoute(); }, [this] { return !navigator().tracerouteStatus() && canActOnAddress(); })
+        ->setTitleSource([this] {
+            return navigator().tracerouteStatus() ? text("Find Route (running)", "Monitoring")
+                                                  : text("Find Route", "Monitoring");
+        });
     menu->addSeparator();
+    addCommand(
+        menu, text("Add to Stop List", "Firewall"), [this] { addStopList(); }, unlockedWithAddress);
+    addCommand(
+        menu, text("Add to Trusted Group", "Firewall"), [this] { addFriendList(); }, unlockedWithAddress);
+}
 
-    const auto addHost = [this, &navigator](void (Navigator::*add)(quint32, quint32, QWidget*)) {
-        const FLLogRecord record = *selectedRecord();
-        (navigator.*add)(record.address, record.mask, form_.window());
-    };
-    addCommand(
-        menu, text("Add to Stop List", "Firewall"), [=] { addHost(&Navigator::addStopList); },
-        [this] { return canActOnAddress() && !locked_; });
-    addCommand(
-        menu, text("Add to Trusted Group", "Firewall"), [=] { addHost(&Navigator::addFriendList); },
-        [this] { return canActOnAddress() && !locked_; });
+void LogViewController::copySource() const
+{
+    copyText(table_.sourceText(*selectedRow()));
+}
+
+void LogViewController::copyDestination() const
+{
+    copyText(table_.destinationText(*selectedRow()));
+}
+
+void LogViewController::findDomainInfo()
+{
+    navigator().whiz(selectedAddress());
+}
+
+void LogViewController::findRoute()
+{
+    navigator().where(selectedAddress());
+}
+
+void LogViewController::addStopList()
+{
+    const FLLogRecord record = *selectedRecord();
+    navigator().addStopList(record.address, record.mask, form_.window());
+}
+
+void LogViewController::addFriendList()
+{
+    const FLLogRecord record = *selectedRecord();
+    navigator().addFriendList(record.address, record.mask, form_.window());
 }
 
 void LogViewController::switchDisplayedInfo(LogDisplay bit, bool on)

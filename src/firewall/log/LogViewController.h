@@ -45,13 +45,18 @@ public:
     void setLocked(bool locked);
     bool locked() const { return locked_; }
 
-    /// Whether some records are shown in some class, so that there is something to export.
-    bool canExport() const;
-
     bool validateMenuAction(StandardAction action) const;
     void copy() const;
     void selectAll();
     void print() const;
+
+    // On the one selected record.
+    void copySource() const;
+    void copyDestination() const;
+    void findDomainInfo();
+    void findRoute();
+    void addStopList();
+    void addFriendList();
 
     /// The commands on the selected records, for the table's own menu and any other.
     void addRecordCommands(QMenu* menu);
@@ -78,6 +83,7 @@ private:
     bool canActOnAddress() const;
     void copyText(const QString& content) const;
     QString selectedAddress() const;
+    Navigator& navigator() const { return context_.navigator; }
 
     PaneContext& context_;
     LogViewForm& form_;
