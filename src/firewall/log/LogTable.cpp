@@ -43,6 +43,10 @@ std::vector<TableColumn> logColumns()
     TableColumn& level = columns[size_t(LogColumn::Level)];
     level.kind = TableColumn::Picture;
     level.minWidth = 24;
+    // On narrow paper too, a date or an address stays whole.
+    columns[size_t(LogColumn::Date)].minWidth = 120;
+    for (const LogColumn address : {LogColumn::Address, LogColumn::SourceAddress, LogColumn::DestinationAddress})
+        columns[size_t(address)].minWidth = 90;
     for (const LogColumn number : {LogColumn::SourcePort, LogColumn::DestinationPort})
         columns[size_t(number)].alignment = Qt::AlignRight;
     // The room that the pane has to spare goes to the kind.
@@ -68,6 +72,12 @@ void LogTable::setSortOrder(const SortOrder& order)
 void LogTable::setDateFormat(const QString& format)
 {
     source_.dateFormat = format;
+}
+
+void LogTable::setRecords(std::vector<FLLogRecord> records)
+{
+    array_ = std::move(records);
+    insertionSortLog();
 }
 
 void LogTable::insertionSortLog()

@@ -16,8 +16,8 @@ class LogTable : public TableModel {
 public:
     LogTable(const FLLogConverter& converter, FLDNRThreadPool& names);
 
-    /// The records that were read. They are shown after `insertionSortLog`.
-    void setRecords(std::vector<FLLogRecord> records) { array_ = std::move(records); }
+    /// Shows the records that were read, as `insertionSortLog` does.
+    void setRecords(std::vector<FLLogRecord> records);
     const std::vector<FLLogRecord>& records() const { return array_; }
 
     Bits<LogDisplay> displayedInfo() const { return displayedInfo_; }

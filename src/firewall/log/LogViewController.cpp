@@ -73,14 +73,12 @@ bool LogViewController::canDraw() const
 void LogViewController::updateArray(const std::vector<FLLogRecord>& records)
 {
     table_.setRecords(records);
-    table_.insertionSortLog();
     emit recordsChanged();
 }
 
 void LogViewController::clear()
 {
     table_.setRecords({});
-    table_.insertionSortLog();
 }
 
 void LogViewController::playPause()

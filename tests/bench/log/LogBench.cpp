@@ -59,7 +59,6 @@ void rereadSortAndShow(benchmark::State& state)
     for (auto _ : state) {
         file.forceUpdate();
         log.table.setRecords(parseLogFile(file.readIfChanged().value()));
-        log.table.insertionSortLog();
         settle();
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QProcess>
 
 namespace fenlock {
 namespace {
@@ -227,6 +228,26 @@ TEST_F(LogPaneTest, TheRecordsCommandsActOnTheSelectedHost)
     EXPECT_EQ(lines[0].section('\t', 1), "203.0.113.66\tAdded to the Stop List by the user");
     EXPECT_EQ(lines[1].section('\t', 1), QString(15, ' ') + "\tFenlock Q3 opened");
     EXPECT_EQ(lines[2], "");
+}
+
+TEST_F(LogPaneTest, PrintsTheColumnsAndRecordsThatAreShown)
+{
+    writeLog(sampleLog());
+    open();
+    poll();
+    click(box("IBdisplayFirewall_"));
+    const QString pdf = homePath("log.pdf");
+    prompts.printTo(pdf);
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QString printed = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(printed.startsWith("Level Date Address Event")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("203.0.113.66 Blocked by a rule")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("Outgoing connection")) << printed.toStdString();
 }
 
 TEST_F(LogPaneTest, LockedNothingChangesHowTheLogIsShown)
