@@ -7,6 +7,9 @@
 #include "support/panes/PaneTest.h"
 #include "support/widgets/Lists.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace fenlock::test {
 
 /// The log pane over a log that the test writes as the daemon would.
@@ -44,9 +47,12 @@ protected:
                 event(5, 0x406, 500, scanner)};
     }
 
-    static void writeLog(const std::vector<FLLogRecord>& records)
+    /// Each version of the file gets a date of its own, even within the clock's resolution.
+    void writeLog(const std::vector<FLLogRecord>& records)
     {
-        putFile(systemPath(logFilePath), serializeLogFile(records));
+        const QString path = putFile(systemPath(logFilePath), serializeLogFile(records));
+        const timespec times[] = {{++version_, 0}, {version_, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path), times, 0), 0);
     }
 
     FLTableView& table() { return find<FLTableView>(view(), "IBarray_"); }
@@ -74,6 +80,9 @@ protected:
             selected << table().tableModel()->identity(row);
         return selected;
     }
+
+private:
+    time_t version_ = 1000;
 };
 
 } // namespace fenlock::test
