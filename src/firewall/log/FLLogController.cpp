@@ -32,17 +32,15 @@ FLLogController::FLLogController(PaneContext& context)
     connect(&log_, &LogViewController::fileWentMissing, this, &FLLogController::disableButtons);
     disableButtons();
 
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        // A sheet or dialog may hold a copy of a record: the log waits until it closes.
-        if (!QApplication::activeModalWidget())
-            updateTableFromFile();
-    });
+    connect(&timer_, &QTimer::timeout, this, &FLLogController::updateTableFromFile);
     timer_.start(pollInterval);
 }
 
 void FLLogController::updateTableFromFile()
 {
-    reader_.updateTableFromFile();
+    // A sheet or dialog may act on a record that it was opened for: the log waits until it closes.
+    if (!QApplication::activeModalWidget())
+        reader_.updateTableFromFile();
 }
 
 void FLLogController::lockTabView()

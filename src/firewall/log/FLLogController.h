@@ -17,7 +17,7 @@ public:
     QWidget& view() override { return form_; }
     bool validateMenuAction(StandardAction action) const override { return log_.validateMenuAction(action); }
 
-    /// One poll; the pane's timer calls it every second.
+    /// One poll; the pane's timer calls it every second. It does nothing while a dialog is open.
     void updateTableFromFile();
 
     /// The one reader, which also feeds the log window.

@@ -111,6 +111,23 @@ TEST_F(LogPaneTest, RecordsOfTheDaemonArriveUnlessPaused)
     EXPECT_EQ(rowCount(table()), 2);
 }
 
+TEST_F(LogPaneTest, TheLogWaitsWhileADialogIsOpen)
+{
+    writeLog({event(1, 0x002, 100)});
+    open();
+    poll();
+    QDialog dialog(&view());
+    dialog.setWindowTitle("Some sheet");
+    prompts.leaveOpen("Some sheet");
+    dialog.open();
+    writeLog(sampleLog());
+    poll();
+    EXPECT_EQ(rowCount(table()), 1);
+    dialog.reject();
+    poll();
+    EXPECT_EQ(rowCount(table()), 3);
+}
+
 TEST_F(LogPaneTest, ClearingAsksThenEmptiesTheLog)
 {
     writeLog(sampleLog());
