@@ -188,6 +188,17 @@ TEST_F(LogPaneTest, TheAdvancedColumnsKeepALayoutOfTheirOwn)
     EXPECT_EQ(shownColumns(table()), standardColumns);
 }
 
+TEST_F(LogPaneTest, ColumnsThatTheUserArrangesComeBackAtTheNextStart)
+{
+    open();
+    ListHeader& header = *table().header();
+    header.moveSection(header.visualIndex(3), 1);
+    header.resizeSection(2, 180);
+    open();
+    EXPECT_EQ(shownColumns(table()), (QStringList{"Level", "Kind", "Date", "Address"}));
+    EXPECT_EQ(context.defaults.value("Displayed Tableview Standard").toList().at(3).toMap()["Width"], 180.0);
+}
+
 TEST_F(LogPaneTest, StandardColumnsThatWereNeverSavedComeBackReversed)
 {
     context.defaults.setValue("Displayed Log Info", 0x11);
