@@ -1,10 +1,12 @@
 #include "app/tabs/FLFirewallController.h"
 
+#include "firewall/rules/FLGeneralController.h"
+
 namespace fenlock {
 
 void FLFirewallController::createPanes()
 {
-    // TODO: add the panes.
+    addPane<FLGeneralController>(Pane::Rules, text("General", "Firewall"));
 }
 
 } // namespace fenlock
