@@ -160,7 +160,7 @@ void FLGeneralController::createContextualMenu()
 
     menu->addSeparator();
     addFlagMenu(text("Action", "Firewall"), RuleFlag::Allow, "Allow", "Deny");
-    addFlagMenu(text("Log", "Firewall"), RuleFlag::Log, "Log", "Don't Log");
+    addFlagMenu(text("Logging", "Firewall"), RuleFlag::Log, "Log", "Don't Log");
     addFlagMenu(text("State", "Firewall"), RuleFlag::Active, "Active", "Inactive");
     addCommand(menu, text("Switch Source and Destination", "Firewall"),
                std::bind_front(&Self::switchSourceDestination, this), oneRule);

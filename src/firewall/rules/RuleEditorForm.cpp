@@ -6,6 +6,7 @@ namespace fenlock {
 namespace {
 
 constexpr int nameLength = 63;
+constexpr int editorWidth = 440;
 
 } // namespace
 
@@ -13,16 +14,12 @@ RuleEditorForm::RuleEditorForm() : EditorDialog(text("Rule", "RulesEditor"))
 {
     setFormatter(IBname_, TFLimitedStringFormatter(nameLength));
     IBstatusImage_->setAccessibleName(text("Action", "RulesEditor"));
+    setMinimumWidth(editorWidth);
     Column{
-        Row{
-            Form{
-                Field{text("Rule number:", "RulesEditor"), IBruleNumber_},
-                Field{text("Name:", "RulesEditor"), IBname_},
-                Field{text("Action:", "RulesEditor"), IBstatus_},
-            },
-            IBstatusImage_,
-        },
         Form{
+            Field{text("Rule number:", "RulesEditor"), IBruleNumber_},
+            Field{text("Name:", "RulesEditor"), IBname_},
+            Field{text("Action:", "RulesEditor"), Row{IBstatus_, Stretch{}, IBstatusImage_}},
             Field{text("Source:", "RulesEditor"), IBmenuSource_},
             Field{text("Destination:", "RulesEditor"), IBmenuDestination_},
             Field{text("Service:", "RulesEditor"), IBmenuService_},

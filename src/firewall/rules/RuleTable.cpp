@@ -22,7 +22,7 @@ RuleTable::RuleTable(RecordCache& records, QVariant icons)
     : TableModel({
           numberColumn,
           {.identifier = "Name", .title = text("Name", "Firewall"), .width = 150, .grows = true},
-          {.identifier = "Direction", .title = text("Direction", "Firewall"), .width = 64,
+          {.identifier = "Direction", .title = text("Direction", "Firewall"), .width = 60,
            .kind = TableColumn::Picture},
           {.identifier = "Log", .title = text("Log", "Firewall"), .width = 40, .kind = TableColumn::Picture},
           stateColumn,
@@ -32,7 +32,7 @@ RuleTable::RuleTable(RecordCache& records, QVariant icons)
            .kind = TableColumn::PictureAndText, .grows = true},
           {.identifier = "Service", .title = text("Service", "Firewall"), .width = 130,
            .kind = TableColumn::PictureAndText, .grows = true},
-          {.identifier = "Interface", .title = text("Interface", "Firewall"), .width = 90},
+          {.identifier = "Interface", .title = text("Interface", "Firewall"), .width = 110},
       }),
       records_(records),
       firewallIcons_(icons.toStringList())

@@ -17,6 +17,7 @@ std::vector<RadioGroup::Choice> RulesForm::modeChoices()
 RulesForm::RulesForm()
 {
     // The network stands back: what matters is what the computer lets through.
+    IBarrow_->setFixedSize(IBarrow_->size() * 3 / 2);
     auto* faded = new QGraphicsOpacityEffect(IBearth_);
     faded->setOpacity(0.5);
     IBearth_->setGraphicsEffect(faded);

@@ -13,9 +13,9 @@ namespace fenlock {
 struct RulesForm : QWidget {
     FL_WIDGET(QWidget, IBmodeBox_);
     FL_WIDGET(RadioGroup, IBmatrix_, modeChoices());
-    FL_WIDGET(PictureLabel, IBmac_, "mac only", 48);
+    FL_WIDGET(PictureLabel, IBmac_, "mac only", 64);
     FL_WIDGET(PictureLabel, IBarrow_, "Arrow Open 1");
-    FL_WIDGET(PictureLabel, IBearth_, "Networks", 48);
+    FL_WIDGET(PictureLabel, IBearth_, "Networks", 64);
     FL_WIDGET(QWidget, IBzoomableView_);
     FL_WIDGET(FLTableView, IBarray_);
     FL_WIDGET(QPushButton, IBadd_, text("Add...", "Firewall"));
