@@ -37,10 +37,7 @@ FLGeneralController::FLGeneralController(PaneContext& context, const QVariant& a
     connect(form_.IBadd_, &QPushButton::clicked, this, &Self::addRule);
     connect(form_.IBedit_, &QPushButton::clicked, this, &Self::editRule);
     connect(form_.IBremove_, &QPushButton::clicked, this, &Self::removeRules);
-    connect(form_.IBmatrix_, &RadioGroup::clicked, this, [this](int mode) {
-        if (!locked())
-            setFirewallModeValue(FirewallMode(mode), false);
-    });
+    connect(form_.IBmatrix_, &RadioGroup::clicked, this, &Self::switchMode);
     createContextualMenu();
     context.observeDaemon(frontEnd::firewallChanged, this, [this] { firewallChanged(); });
 }
@@ -101,6 +98,12 @@ void FLGeneralController::selectAll()
 }
 
 // Modes and the list
+
+void FLGeneralController::switchMode(int tag)
+{
+    if (!locked())
+        setFirewallModeValue(FirewallMode(tag), false);
+}
 
 void FLGeneralController::setFirewallModeValue(FirewallMode mode, bool updateGUI)
 {

@@ -60,6 +60,7 @@ private:
     void clearEdition();
 
     // Modes and the list
+    void switchMode(int tag);
     void setFirewallModeValue(FirewallMode mode, bool updateGUI);
     void tableViewSelectionDidChange();
     void updateButtons();

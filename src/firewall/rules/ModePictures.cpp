@@ -35,10 +35,13 @@ ModePictures::ModePictures(PictureLabel& mac, PictureLabel& arrow, QStringList s
     arrow_.installEventFilter(this);
 }
 
-void ModePictures::showMode(FirewallMode mode)
+void ModePictures::setMacIcon(FirewallMode mode)
 {
     mac_.setPicture(mode == FirewallMode::ClientLocalServer ? "mac local" : "mac only");
+}
 
+void ModePictures::switchAnimation(FirewallMode mode)
+{
     stem_ = animationSet_.value(int(mode));
     maxIndex_ = lastFrame(mode);
     index_ = 1;

@@ -16,12 +16,17 @@ public:
     /// `stems` names the arrow pictures of each mode.
     ModePictures(PictureLabel& mac, PictureLabel& arrow, QStringList stems, bool runAnimation);
 
-    /// setMacIcon and switchAnimation in one.
-    void showMode(FirewallMode mode);
+    void showMode(FirewallMode mode)
+    {
+        setMacIcon(mode);
+        switchAnimation(mode);
+    }
 
     bool isAnimating() const { return timer_.isActive(); }
 
 private:
+    void setMacIcon(FirewallMode mode);
+    void switchAnimation(FirewallMode mode);
     void animateArrow();
     void startOrStop();
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -51,6 +51,25 @@ TEST_F(RuleList, EachModeShowsItsRulesAndPicturesAndOnlyCustomizedCanBeEdited)
     EXPECT_EQ(rowCount(table()), predefined[4].rules.count());
 }
 
+TEST_F(RuleList, TheArrowMovesWhileItCanBeSeenAndTheAnimationIsOn)
+{
+    start({rule("A")});
+    const auto arrow = [this] { return find<PictureLabel>(view(), "IBarrow_").pictureName(); };
+    EXPECT_TRUE(waitUntil([&] { return arrow() == "Arrow Custom 19"; }));
+    EXPECT_TRUE(waitUntil([&] { return arrow() == "Arrow Custom 1"; }));
+
+    click(*table().header()->zoomButton());
+    EXPECT_FALSE(find(view(), "IBmodeBox_").isVisible());
+    EXPECT_FALSE(pane->pictures().isAnimating());
+    click(*table().header()->zoomButton());
+    EXPECT_TRUE(pane->pictures().isAnimating());
+
+    context.defaults.setValue("Firewall Animation", false);
+    open();
+    EXPECT_EQ(arrow(), "Arrow Custom 1");
+    EXPECT_FALSE(pane->pictures().isAnimating());
+}
+
 TEST_F(RuleList, ADaemonModeAboveFiveShowsNoRules)
 {
     start({rule("Mine")}, FirewallMode(9));
