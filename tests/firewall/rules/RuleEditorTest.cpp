@@ -62,6 +62,22 @@ TEST_F(RuleEditor, NamesAreCheckedOnlyForANewRule)
     EXPECT_EQ(storedNames(), QStringList({"Web", "Web", "web"}));
 }
 
+TEST_F(RuleEditor, ANameIsCutToItsFieldAtACharacterAndComparedSo)
+{
+    const QString euros(63, u'€');
+    start({rule(qUtf8Printable(euros.left(42)))}); // 126 of the field's 127 bytes
+    edit([&](QDialog& editor) {
+        prompts.answer("This rule name is already in use.");
+        type(editor, "IBname_", euros + "x");
+        EXPECT_EQ(textOf(editor, "IBname_"), euros);
+        click(editor, "IBok_");
+        type(editor, "IBname_", "x" + euros);
+        click(editor, "IBok_");
+    });
+    click(view(), "IBadd_");
+    EXPECT_EQ(stored().rules[1].name.view(), ("x" + euros.left(42)).toUtf8());
+}
+
 TEST_F(RuleEditor, AllowDenyLogAndStopProcessingFollowEachOther)
 {
     FLRule denying = rule("Deny", local, web, false);
