@@ -279,8 +279,8 @@ void FLGeneralController::duplicateRule()
     if (!rule)
         return;
     const FLFirewall copy{{*rule}, {}};
-    const QList<int> inserted = insertRules(*records().gFirewall, *records().gWarehouse, copy, *row + 1,
-                                            text("New Rule", "RulesEditor"));
+    const QList<int> inserted =
+        insertRules(*records().gFirewall, *records().gWarehouse, copy, *row + 1, text("New Rule", "RulesEditor"));
     records().MPSetFirewall();
     records().MPSetWarehouse();
     table_.reloadData();

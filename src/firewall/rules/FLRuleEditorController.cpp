@@ -41,7 +41,7 @@ FLRuleEditorController::FLRuleEditorController(RecordCache& records) : records_(
 }
 
 bool FLRuleEditorController::showRuleEditorPanelForRule(FLRule& rule, int number, RuleEditorParent& parent,
-                                                       QWidget* over)
+                                                        QWidget* over)
 {
     parent_ = &parent;
     rule_ = &rule;
@@ -151,14 +151,15 @@ bool FLRuleEditorController::getCurrentRuleValue()
 
     const QString name = form_.IBname_->text();
     if (name.isEmpty()) {
-        refuse(&form_, text("The rule has no name.", "RulesEditor"), text("Please set a name for the rule.", "RulesEditor"));
+        refuse(&form_, text("The rule has no name.", "RulesEditor"),
+               text("Please set a name for the rule.", "RulesEditor"));
         return false;
     }
     // The name is compared as it will be stored: cut to its field.
     const FixedText<128> stored(name);
-    const bool taken = parent_->currentGeneralMode() == GeneralMode::NewRule &&
-                       std::ranges::any_of(records_.gFirewall->rules,
-                                           [&](const FLRule& other) { return other.name == stored; });
+    const bool taken =
+        parent_->currentGeneralMode() == GeneralMode::NewRule &&
+        std::ranges::any_of(records_.gFirewall->rules, [&](const FLRule& other) { return other.name == stored; });
     rule.name = stored;
     if (taken) {
         refuse(&form_, text("This rule name is already in use.", "RulesEditor"),
@@ -192,11 +193,11 @@ void FLRuleEditorController::ruleDidExpire()
     if (!rule_)
         return;
     beep();
-    showSheet(&form_,
-              {.title = text("This rule has expired and was removed from the list of rules.", "RulesEditor"),
-               .message = text("If you click on the OK button in the Rule Editor, the rule will be added to the list of "
-                               "rules.",
-                               "RulesEditor")});
+    showSheet(&form_, {.title = text("This rule has expired and was removed from the list of rules.", "RulesEditor"),
+                       .message = text(
+                           "If you click on the OK button in the Rule Editor, the rule will be added to the list of "
+                           "rules.",
+                           "RulesEditor")});
     clearExpiration();
 }
 

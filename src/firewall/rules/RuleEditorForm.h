@@ -15,8 +15,8 @@ struct RuleEditorForm : EditorDialog {
 
     FL_WIDGET(QLabel, IBruleNumber_);
     FL_WIDGET(QLineEdit, IBname_);
-    FL_WIDGET(RadioGroup, IBstatus_,
-              {{text("Allow", "RulesEditor"), Allow}, {text("Deny", "RulesEditor"), Deny}}, Qt::Horizontal);
+    FL_WIDGET(RadioGroup, IBstatus_, {{text("Allow", "RulesEditor"), Allow}, {text("Deny", "RulesEditor"), Deny}},
+              Qt::Horizontal);
     FL_WIDGET(PictureLabel, IBstatusImage_, "Go 40px", 40);
     FL_WIDGET(PopUpButton, IBmenuSource_);
     FL_WIDGET(PopUpButton, IBmenuDestination_);

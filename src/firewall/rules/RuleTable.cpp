@@ -22,16 +22,27 @@ RuleTable::RuleTable(RecordCache& records, QVariant icons)
     : TableModel({
           numberColumn,
           {.identifier = "Name", .title = text("Name", "Firewall"), .width = 150, .grows = true},
-          {.identifier = "Direction", .title = text("Direction", "Firewall"), .width = 60,
+          {.identifier = "Direction",
+           .title = text("Direction", "Firewall"),
+           .width = 60,
            .kind = TableColumn::Picture},
           {.identifier = "Log", .title = text("Log", "Firewall"), .width = 40, .kind = TableColumn::Picture},
           stateColumn,
-          {.identifier = "Source", .title = text("Source", "Firewall"), .width = 130,
-           .kind = TableColumn::PictureAndText, .grows = true},
-          {.identifier = "Destination", .title = text("Destination", "Firewall"), .width = 130,
-           .kind = TableColumn::PictureAndText, .grows = true},
-          {.identifier = "Service", .title = text("Service", "Firewall"), .width = 130,
-           .kind = TableColumn::PictureAndText, .grows = true},
+          {.identifier = "Source",
+           .title = text("Source", "Firewall"),
+           .width = 130,
+           .kind = TableColumn::PictureAndText,
+           .grows = true},
+          {.identifier = "Destination",
+           .title = text("Destination", "Firewall"),
+           .width = 130,
+           .kind = TableColumn::PictureAndText,
+           .grows = true},
+          {.identifier = "Service",
+           .title = text("Service", "Firewall"),
+           .width = 130,
+           .kind = TableColumn::PictureAndText,
+           .grows = true},
           {.identifier = "Interface", .title = text("Interface", "Firewall"), .width = 110},
       }),
       records_(records),
@@ -74,9 +85,8 @@ Cell RuleTable::cell(int row, const TableColumn& column) const
     }
     if (identifier == "State") {
         const bool allows = rule.flags.has(RuleFlag::Allow);
-        return {.text = text(allows ? "Allow" : "Deny", "Firewall"),
-                .picture = allows ? "Go" : "Stop",
-                .checked = !allows};
+        return {
+            .text = text(allows ? "Allow" : "Deny", "Firewall"), .picture = allows ? "Go" : "Stop", .checked = !allows};
     }
     if (identifier == "Source")
         return networkCell(sidesOf(rule).source);

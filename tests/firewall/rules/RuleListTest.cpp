@@ -24,8 +24,10 @@ TEST_F(RuleList, EachModeShowsItsRulesAndPicturesAndOnlyCustomizedCanBeEdited)
     EXPECT_EQ(contextMenu(table(), 0), nullptr);
 
     for (const auto& [mode, title, macPicture, arrowPicture] :
-         {std::tuple{0, "No restrictions", "mac only", "Arrow Open 1"}, {1, "No network", "mac only", "Arrow Closed"},
-          {2, "Client, local Server", "mac local", "Arrow Local 1"}, {3, "Server only", "mac only", "Arrow In 1"},
+         {std::tuple{0, "No restrictions", "mac only", "Arrow Open 1"},
+          {1, "No network", "mac only", "Arrow Closed"},
+          {2, "Client, local Server", "mac local", "Arrow Local 1"},
+          {3, "Server only", "mac only", "Arrow In 1"},
           {5, "Customized", "mac only", "Arrow Custom 1"}}) {
         SCOPED_TRACE(title);
         click(*matrix.cellWithTag(mode));
@@ -70,12 +72,18 @@ TEST_F(RuleList, TheArrowMovesWhileItCanBeSeenAndTheAnimationIsOn)
     EXPECT_FALSE(pane->pictures().isAnimating());
 }
 
-TEST_F(RuleList, ADaemonModeAboveFiveShowsNoRules)
+TEST_F(RuleList, WithoutRulesThereIsNothingToShowOrSelect)
 {
-    start({rule("Mine")}, FirewallMode(9));
+    start({}, FirewallMode(9));
     EXPECT_EQ(rowCount(table()), 0);
     EXPECT_TRUE(find<PictureLabel>(view(), "IBarrow_").pictureName().isEmpty());
     EXPECT_FALSE(isEnabled("IBadd_"));
+
+    click(*find<RadioGroup>(view(), "IBmatrix_").cellWithTag(5));
+    EXPECT_TRUE(isEnabled("IBadd_"));
+    EXPECT_FALSE(pane->validateMenuAction(StandardAction::SelectAll));
+    changeFromOutside({rule("A")});
+    EXPECT_TRUE(pane->validateMenuAction(StandardAction::SelectAll));
 }
 
 TEST_F(RuleList, DuplicateRemoveAndStandardSetsKeepTheDaemonAndTheUseCountsInStep)
@@ -85,6 +93,7 @@ TEST_F(RuleList, DuplicateRemoveAndStandardSetsKeepTheDaemonAndTheUseCountsInSte
 
     chooseContextCommand(table(), 1, "Duplicate");
     EXPECT_EQ(storedNames(), QStringList({"Web", "SSH", "New Rule 1", "Last"}));
+    EXPECT_EQ(shownNames(), storedNames());
     EXPECT_EQ(table().selectedRows(), QList<int>({2}));
     EXPECT_EQ(storedWarehouse().services[ssh].useCount, before.services[ssh].useCount + 1);
 
@@ -97,6 +106,7 @@ TEST_F(RuleList, DuplicateRemoveAndStandardSetsKeepTheDaemonAndTheUseCountsInSte
     for (int number = 2; number < set.rules.count() + 2; ++number)
         expected << QString("New Rule %1").arg(number);
     EXPECT_EQ(storedNames(), expected);
+    EXPECT_EQ(shownNames(), expected);
     EXPECT_EQ(table().numberOfSelectedRows(), set.rules.count());
     EXPECT_EQ(stored().rules[4].flags, set.rules[0].flags);
 
@@ -104,6 +114,7 @@ TEST_F(RuleList, DuplicateRemoveAndStandardSetsKeepTheDaemonAndTheUseCountsInSte
     prompts.answer("Do you really want to remove these entries?", "Remove");
     click(view(), "IBremove_");
     EXPECT_EQ(storedNames().mid(0, 2), QStringList({"SSH", "Last"}));
+    EXPECT_EQ(shownNames(), storedNames());
     EXPECT_EQ(storedWarehouse().services[web].useCount, before.services[web].useCount - 1);
     EXPECT_EQ(storedWarehouse().services[ssh].useCount, before.services[ssh].useCount);
     EXPECT_FALSE(isEnabled("IBedit_") || isEnabled("IBremove_"));

@@ -122,9 +122,8 @@ TEST(RuleText, ListsNumberStateNameSidesServiceAndAction)
     firewall.rules[9] = rule("Nowhere", 7, 1);
     firewall.rules[9].flags = RuleFlag::Active;
 
-    EXPECT_EQ(ruleText(firewall, warehouse(), {9, 0}),
-              "#10    ON    Nowhere\t -> This computer\tWeb\tDeny\n"
-              "#1     OFF    Web out\tThis computer -> Office\tWeb\tAllow\n");
+    EXPECT_EQ(ruleText(firewall, warehouse(), {9, 0}), "#10    ON    Nowhere\t -> This computer\tWeb\tDeny\n"
+                                                       "#1     OFF    Web out\tThis computer -> Office\tWeb\tAllow\n");
 }
 
 } // namespace
