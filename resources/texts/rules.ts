@@ -12,15 +12,4 @@
         <translation>When this rule matches, the rules after it are evaluated too.</translation>
     </message>
 </context>
-<context>
-    <name>Fenlock</name>
-    <message>
-        <source>Remove one entry</source>
-        <translation>Do you really want to remove this entry?</translation>
-    </message>
-    <message>
-        <source>Remove many entries</source>
-        <translation>Do you really want to remove these entries?</translation>
-    </message>
-</context>
 </TS>

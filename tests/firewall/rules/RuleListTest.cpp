@@ -111,7 +111,7 @@ TEST_F(RuleList, DuplicateRemoveAndStandardSetsKeepTheDaemonAndTheUseCountsInSte
     EXPECT_EQ(stored().rules[4].flags, set.rules[0].flags);
 
     selectRows(table(), {0, 2});
-    prompts.answer("Do you really want to remove these entries?", "Remove");
+    prompts.answer("Remove many entries", "Remove");
     click(view(), "IBremove_");
     EXPECT_EQ(storedNames().mid(0, 2), QStringList({"SSH", "Last"}));
     EXPECT_EQ(shownNames(), storedNames());
@@ -124,7 +124,7 @@ TEST_F(RuleList, ARemovalConfirmedAfterARefetchRemovesNothing)
 {
     start({rule("Web"), rule("Mail")});
     clickCell(table(), 0);
-    prompts.handle("Do you really want to remove this entry?", [this](QDialog& sheet) {
+    prompts.handle("Remove one entry", [this](QDialog& sheet) {
         changeFromOutside({rule("Web"), rule("Mail"), rule("New")});
         clickButton(sheet, "Remove");
     });
