@@ -6,7 +6,7 @@ namespace fenlock {
 
 void FLFirewallController::createPanes()
 {
-    addPane<FLGeneralController>(Pane::Rules, text("General", "Firewall"));
+    addPane<FLGeneralController>(Pane::Rules, text("Rules", "Firewall"));
 }
 
 } // namespace fenlock
