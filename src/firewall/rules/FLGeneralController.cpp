@@ -11,6 +11,12 @@ namespace {
 /// Rule counts are 16 bits wide; a standard set needs room for a few.
 constexpr int fullestFirewallForSets = 65533;
 
+/// What the names of new rules are made of.
+QString newRulePattern()
+{
+    return text("New Rule", "RulesEditor");
+}
+
 } // namespace
 
 FLGeneralController::FLGeneralController(PaneContext& context, const QVariant& animationSet,
@@ -28,7 +34,7 @@ FLGeneralController::FLGeneralController(PaneContext& context, const QVariant& a
     table.header()->setAutosaveName(defaults(), "FirewallArray 2");
     table.setMenuValidator([this](StandardAction action) { return validateMenuAction(action); });
     setZoomedOver({form_.IBmodeBox_});
-    connect(table.header()->zoomButton(), &QAbstractButton::clicked, this, [this] { zoomUnZoom(); });
+    connect(table.header()->zoomButton(), &QAbstractButton::clicked, this, &Self::zoomUnZoom);
     connect(&table, &ListView::selectionDidChange, this, &Self::tableViewSelectionDidChange);
     connect(&table, &ListView::doubleAction, this, &Self::editRule);
     connect(&table_, &RuleTable::ruleBehaviorClicked, this,
@@ -44,7 +50,7 @@ FLGeneralController::FLGeneralController(PaneContext& context, const QVariant& a
 
 QString FLGeneralController::uniqueRuleName(const FLFirewall& firewall)
 {
-    return fenlock::uniqueRuleName(firewall, text("New Rule", "RulesEditor"));
+    return fenlock::uniqueRuleName(firewall, newRulePattern());
 }
 
 void FLGeneralController::initTabViewValues()
@@ -170,7 +176,7 @@ void FLGeneralController::createContextualMenu()
 }
 
 /// A submenu of two items, which set and clear the flag of the selected rule and show its state.
-QMenu* FLGeneralController::addFlagMenu(const QString& title, RuleFlag flag, const char* on, const char* off)
+void FLGeneralController::addFlagMenu(const QString& title, RuleFlag flag, const char* on, const char* off)
 {
     QMenu* submenu = IBcontextualMenu_->addMenu(title);
     for (const bool setting : {true, false}) {
@@ -186,7 +192,6 @@ QMenu* FLGeneralController::addFlagMenu(const QString& title, RuleFlag flag, con
             return rule && rule->flags.has(flag) == setting;
         });
     }
-    return submenu;
 }
 
 // Editing
@@ -280,7 +285,7 @@ void FLGeneralController::duplicateRule()
         return;
     const FLFirewall copy{{*rule}, {}};
     const QList<int> inserted =
-        insertRules(*records().gFirewall, *records().gWarehouse, copy, *row + 1, text("New Rule", "RulesEditor"));
+        insertRules(*records().gFirewall, *records().gWarehouse, copy, *row + 1, newRulePattern());
     records().MPSetFirewall();
     records().MPSetWarehouse();
     table_.reloadData();
@@ -324,8 +329,7 @@ void FLGeneralController::insertStandardSet(int index)
     if (!canEdit() || !set || firewall.rules.count() > fullestFirewallForSets)
         return;
     const int row = insertionRow(selectedRows(), firewall.rules.count());
-    const QList<int> inserted =
-        insertRules(firewall, *records().gWarehouse, *set, row, text("New Rule", "RulesEditor"));
+    const QList<int> inserted = insertRules(firewall, *records().gWarehouse, *set, row, newRulePattern());
     records().MPSetFirewall();
     records().MPSetWarehouse();
     form_.IBarray_->deselectAll();

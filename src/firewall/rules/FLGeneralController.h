@@ -65,7 +65,7 @@ private:
     void tableViewSelectionDidChange();
     void updateButtons();
     void createContextualMenu();
-    QMenu* addFlagMenu(const QString& title, RuleFlag flag, const char* on, const char* off);
+    void addFlagMenu(const QString& title, RuleFlag flag, const char* on, const char* off);
     bool isCustomized() const { return table_.isCustomized(); }
     bool canEdit() const { return isCustomized() && !locked(); }
     QList<int> selectedRows() const { return form_.IBarray_->selectedRows(); }
