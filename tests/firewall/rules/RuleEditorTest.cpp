@@ -185,6 +185,24 @@ TEST_F(RuleEditor, ARuleRemovedOnExpiryDuringItsEditIsPutBackAsNew)
     EXPECT_EQ(after.rules[1].expirationMode, ExpirationMode::Never);
 }
 
+TEST_F(RuleEditor, ARuleDisabledOnExpiryDuringItsEditStaysInItsPlaceInactive)
+{
+    FLRule expiring = rule("Soon");
+    expiring.expirationMode = ExpirationMode::Disable;
+    expiring.expirationDate = qint32(currentTime() + 1);
+    start({rule("First"), expiring});
+    clickCell(table(), 1);
+    edit([this](QDialog& editor) {
+        EXPECT_TRUE(waitUntil([&] { return !find<QCheckBox>(editor, "IBactive_").isChecked(); }));
+        click(editor, "IBok_");
+    });
+    click(view(), "IBedit_");
+    const FLFirewall after = stored();
+    EXPECT_EQ(storedNames(), QStringList({"First", "Soon"}));
+    EXPECT_FALSE(after.rules[1].flags.has(RuleFlag::Active));
+    EXPECT_EQ(after.rules[1].expirationMode, ExpirationMode::Never);
+}
+
 TEST_F(RuleEditor, AConfigurationSwitchDuringAnEditDropsIt)
 {
     start({rule("Web")});
