@@ -166,8 +166,8 @@ void FLCookiesFilterController::tableViewSelectionDidChange()
     const Cookie* cookie = selected == 1 ? lastSelectedCookie() : nullptr;
     form_.IBcookieDeleteButton_->setEnabled(selected > 0);
     form_.IBexpirationLabel_->setEnabled(selected > 0);
-    for (QWidget* control : QWidgetList{form_.IBname_, form_.IBvalue_, form_.IBpath_, form_.IBexpiration_,
-                                        form_.IBsecure_, form_.IBcookieApplyButton_})
+    for (QWidget* control :
+         QWidgetList{form_.IBname_, form_.IBvalue_, form_.IBpath_, form_.IBexpiration_, form_.IBcookieApplyButton_})
         control->setEnabled(cookie);
 
     const QString none = text("N/A", "Filters");
@@ -176,6 +176,8 @@ void FLCookiesFilterController::tableViewSelectionDidChange()
     showText(form_.IBpath_, cookie ? cookie->effectivePath() : none);
     showText(form_.IBexpiration_, cookie ? table_.expirationText(*cookie) : none);
     form_.IBsecure_->setChecked(cookie && cookie->secure);
+    // An edit that the store would not keep is not offered.
+    form_.IBsecure_->setEnabled(cookie && currentDomain_->nodeData().browser->store.format().storesSecure);
 }
 
 } // namespace fenlock
