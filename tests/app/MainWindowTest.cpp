@@ -1,4 +1,6 @@
 #include "app/AppTest.h"
+#include "platform/Notifications.h"
+#include "support/ports/ScriptedPort.h"
 
 namespace fenlock {
 namespace {
@@ -42,6 +44,10 @@ TEST_F(Shell, OpensOnTheDefaultPanelAndFollowsRequestsForAPane)
     }
     app->showPane(Pane(199));
     EXPECT_TRUE(window().IBantivandalButton_->isChecked());
+    EXPECT_FALSE(window().IBoverviewButton_->isChecked());
+    clickButton(window(), "Overview");
+    app->whiz("example.org");
+    EXPECT_TRUE(window().IBmonitoringButton_->isChecked());
     EXPECT_FALSE(window().IBoverviewButton_->isChecked());
 }
 
@@ -124,6 +130,44 @@ TEST_F(Shell, AChangeThatDidNotArriveIsReportedOnceAndTakenBack)
 
     standin.start();
     EXPECT_TRUE(waitUntil([&] { return modeOf(*records().gSettings) == FirewallMode::NoRestrictions; }));
+}
+
+TEST_F(Shell, AnswersOfJunkChangeNothingAndTheDaemonIsShownAgainWhenItIsBack)
+{
+    launch();
+    const quint64 generation = records().gSettings.generation();
+    standin.kill();
+    {
+        ScriptedPort junk(ports::firewall);
+        postDistributedNotification(frontEnd::notification, frontEnd::configurationChanged);
+        EXPECT_TRUE(waitUntil([&] { return !junk.takeRequests().isEmpty(); }));
+        settle();
+        EXPECT_EQ(records().gSettings.generation(), generation);
+
+        prompts.answer("Daemon not running");
+        records().gSettings->firewallMode = FirewallMode::NoNetwork;
+        records().MPSetSettings();
+        prompts.wait();
+        for (const QByteArray& request : junk.takeRequests())
+            EXPECT_NE(request[11], char(MessageId::SetSettings)) << "the settings were sent";
+    }
+
+    standin.start();
+    EXPECT_TRUE(waitUntil([&] { return records().gSettings.generation() != generation; }));
+    EXPECT_EQ(modeOf(*records().gSettings), FirewallMode::NoRestrictions);
+    EXPECT_EQ(modeOf(standin.get(&DaemonClient::FLMPGetSettings)), FirewallMode::NoRestrictions);
+}
+
+TEST_F(Shell, TrafficIsReadWhileAModalPanelIsUp)
+{
+    launch();
+    const FLSpooler& spooler = app->context().spooler;
+    prompts.handle("Panel", [&](QDialog& panel) {
+        const double before = spooler.sampleTime();
+        EXPECT_TRUE(waitUntil([&] { return spooler.sampleTime() > before; }));
+        panel.reject();
+    });
+    runAlert(&window(), {.title = "Panel"});
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "app/tabs/FLMonitoringController.h"
 
 #include "kit/prompts/Alert.h"
+#include "monitoring/traceroute/FLTracerouteMonitoringController.h"
 #include "monitoring/traffic/FLTrafficMonitoringController.h"
+#include "monitoring/whois/FLWhoisMonitoringController.h"
 
 namespace fenlock {
 
 void FLMonitoringController::createPanes()
 {
     trafficMonitoringController_ = addPane<FLTrafficMonitoringController>(Pane::Traffic, text("Traffic"));
+    whoisMonitoringController_ = addPane<FLWhoisMonitoringController>(Pane::Whois, text("Whois"));
+    tracerouteMonitoringController_ = addPane<FLTracerouteMonitoringController>(Pane::Traceroute, text("Traceroute"));
 }
 
 void FLMonitoringController::updateTrafficPopUp()

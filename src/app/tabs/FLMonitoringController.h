@@ -4,7 +4,9 @@
 
 namespace fenlock {
 
+class FLTracerouteMonitoringController;
 class FLTrafficMonitoringController;
+class FLWhoisMonitoringController;
 
 class FLMonitoringController : public FLTabController {
 public:
@@ -18,6 +20,8 @@ private:
     void paneWasRefused(Pane pane) override;
 
     FLTrafficMonitoringController* trafficMonitoringController_ = nullptr;
+    FLWhoisMonitoringController* whoisMonitoringController_ = nullptr;
+    FLTracerouteMonitoringController* tracerouteMonitoringController_ = nullptr;
 };
 
 } // namespace fenlock

@@ -24,6 +24,7 @@ TAPopUpButton::TAPopUpButton(QWidget* parent) : QComboBox(parent)
     setSizeAdjustPolicy(AdjustToContents);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
 }
 
 QSize TAPopUpButton::sizeHint() const
@@ -50,6 +51,10 @@ void TAPopUpButton::paintEvent(QPaintEvent*)
 {
     const Colors colors(palette());
     QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Like the arrows, it shows that it can be pressed only when the pointer is on it, or its list is open.
+    if (const bool isOpen = view()->isVisible(); isEnabled() && (isOpen || underMouse()))
+        drawBox(painter, rect(), metrics::controlRadius, withAlpha(colors.text, isOpen ? 0.14F : 0.07F));
     if (showsFocus(*this))
         drawFocusRing(painter, rect(), colors);
 

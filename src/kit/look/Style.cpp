@@ -3,7 +3,9 @@
 #include "kit/look/Pictures.h"
 #include "kit/look/StylePainting.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -18,6 +20,37 @@ Option withTextColor(Option option, const QColor& color)
     return option;
 }
 
+/// Draws the separators of a pop-up's list, which would otherwise be a single faint pixel pressed against the
+/// items, and leaves the items to the delegate that Qt gave the list.
+class PopUpItemDelegate : public QAbstractItemDelegate {
+public:
+    PopUpItemDelegate(QAbstractItemDelegate* items, QObject* parent) : QAbstractItemDelegate(parent), items_(items)
+    {
+        items_->setParent(this);
+    }
+
+    static bool isSeparator(const QModelIndex& index)
+    {
+        return index.data(Qt::AccessibleDescriptionRole).toString() == "separator";
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return isSeparator(index) ? QSize(1, 9) : items_->sizeHint(option, index);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!isSeparator(index))
+            return items_->paint(painter, option, index);
+        const QRect& rect = option.rect;
+        painter->fillRect(rect.x() + 4, rect.center().y(), rect.width() - 8, 1, Colors(option.palette).separator);
+    }
+
+private:
+    QAbstractItemDelegate* items_;
+};
+
 } // namespace
 
 Style::Style() : QProxyStyle("Fusion") {}
@@ -28,6 +61,8 @@ void Style::polish(QWidget* widget)
     // The default button stays where the form put it, wherever the focus goes.
     if (auto* button = qobject_cast<QPushButton*>(widget))
         button->setAutoDefault(false);
+    if (auto* popUp = qobject_cast<QComboBox*>(widget); popUp && popUp->itemDelegate()->inherits("QComboBoxDelegate"))
+        popUp->setItemDelegate(new PopUpItemDelegate(popUp->itemDelegate(), popUp));
     if (qobject_cast<QTabBar*>(widget) || qobject_cast<QHeaderView*>(widget))
         widget->setAttribute(Qt::WA_Hover);
 }

@@ -32,11 +32,13 @@ private:
 TEST_F(Links, ALinkViewOpensOnlyAValidAddress)
 {
     TAURLView link;
+    const LogCapture log;
     for (const char* address : {"", "not an address", "https://example.org/help"}) {
         link.setUrl(address);
         clickAt(link, {5, 5});
     }
     EXPECT_TRUE(opened("https://example.org/help\n"));
+    EXPECT_EQ(log.lines().filter("Not a valid URL").size(), 2);
 }
 
 TEST_F(Links, ATextViewShowsACursorOverEachLinkAndOpensIt)

@@ -74,11 +74,14 @@ LayoutItem segments(State state, const QIcon& icon = {})
     return Row(bar).spacing(0);
 }
 
-LayoutItem popUp(bool enabled)
+LayoutItem popUp(State state)
 {
+    if (state == State::Pressed)
+        return {};
     auto* button = accessible(new TAPopUpButton, "Unit");
+    button->setAttribute(Qt::WA_UnderMouse, state == State::Hovered);
+    button->setEnabled(state != State::Disabled);
     button->addItems({"Bytes per second", "Bits per second"});
-    button->setEnabled(enabled);
     return button;
 }
 
@@ -126,7 +129,7 @@ TEST(Screenshots, Controls)
             inEachState("Chooser", chooser),
             inEachState("Segments", [](State state) { return segments(state); }),
             inEachState("With pictures", [](State state) { return segments(state, picture("Alert Informational")); }),
-            {new QLabel("Pop-up"), popUp(true), {}, {}, popUp(false)},
+            inEachState("Pop-up", popUp),
         },
         Heading{"Search"},
         Row{search({}), search("eth0"), focused},

@@ -101,6 +101,22 @@ TEST(Screenshots, Menu)
     screenshot(menu, "kit-menu");
 }
 
+TEST(Screenshots, PopUpList)
+{
+    QWidget window;
+    PopUpButton* popUp = accessible(
+        new PopUpButton({{"Unknown", -1}, TaggedItem::separator(-2), {"FTP", 21}, {"SSH", 22}, {"Web", 80}}), "Port");
+    popUp->setItemEnabled(3, false);
+    Row{popUp, Stretch{}}.attachTo(&window);
+    window.resize(240, 200);
+    showWindow(window);
+    popUp->view()->setAccessibleName("Ports");
+    popUp->showPopup();
+    settle();
+    screenshot(*popUp->view()->window(), "kit-pop-up-list");
+    popUp->hidePopup();
+}
+
 TEST(Screenshots, Pictures)
 {
     constexpr size_t perRow = 8;

@@ -35,6 +35,17 @@ TEST(Screenshots, Lists)
     showWindow(window);
     table->editColumn("name", 0);
     screenshot(window, "kit-lists-editing");
+    table->endEditing();
+
+    table->setNumberOfSelectedRowForContextualMenu(1);
+    QMenu* commands = table->newMenu();
+    addCommand(commands, "Edit...", [] {});
+    addCommand(
+        commands, "Remove", [] {}, [] { return false; });
+    QMenu* menu = contextMenu(*table, 4);
+    ASSERT_NE(menu, nullptr);
+    screenshot(window, "kit-lists-menu", {menu});
+    menu->close();
 }
 
 } // namespace fenlock::test

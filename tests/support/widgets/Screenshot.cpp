@@ -8,6 +8,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -58,11 +60,16 @@ bool hasName(const QWidget& widget, const QList<QLabel*>& labels)
            std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->buddy() == &widget; });
 }
 
-void save(QWidget& window, const QPalette& palette, const QString& path)
+void save(QWidget& window, const QList<QWidget*>& popups, const QPalette& palette, const QString& path)
 {
     QApplication::setPalette(palette);
     settle();
-    EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    QPixmap image = window.grab();
+    QPainter painter(&image);
+    for (QWidget* popup : popups)
+        painter.drawPixmap(window.mapFromGlobal(popup->mapToGlobal(QPoint())), popup->grab());
+    painter.end();
+    EXPECT_TRUE(image.save(path)) << path.toStdString();
 }
 
 } // namespace
@@ -85,18 +92,31 @@ QStringList layoutFaults(const QWidget& window)
     return faults;
 }
 
-void screenshot(QWidget& window, const QString& name)
+void screenshot(QWidget& window, const QString& name, const QList<QWidget*>& popups)
 {
     window.show();
     settle();
-    for (const QString& fault : layoutFaults(window))
-        ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
+    for (QWidget* shown : QList<QWidget*>{&window} + popups)
+        for (const QString& fault : layoutFaults(*shown))
+            ADD_FAILURE() << name.toStdString() << ": " << fault.toStdString();
 
     const QString folder = qEnvironmentVariable("FENLOCK_SCREENSHOTS");
     if (folder.isEmpty())
         return;
-    save(window, darkPalette(), folder + '/' + name + "-dark.png");
-    save(window, lightPalette(), folder + '/' + name + "-light.png");
+    save(window, popups, darkPalette(), folder + '/' + name + "-dark.png");
+    save(window, popups, lightPalette(), folder + '/' + name + "-light.png");
+}
+
+void screenshotPages(const QString& pdf, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("FENLOCK_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    const int resolution = 96 * std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+    QProcess renderer;
+    renderer.start("pdftoppm", {"-png", "-r", QString::number(resolution), pdf, folder + '/' + name + "-page"});
+    EXPECT_TRUE(renderer.waitForFinished() && renderer.exitCode() == 0)
+        << renderer.readAllStandardError().toStdString();
 }
 
 } // namespace fenlock::test

@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Monitoring</name>
+    <message>
+        <source>No interface whois</source>
+        <translation>No network connection</translation>
+    </message>
+    <message>
+        <source>No interface available</source>
+        <translation>This computer has no IPv4 address, so no whois server can be reached. Connect to a network and try again.</translation>
+    </message>
+    <message>
+        <source>Whois EX_NOHOST title</source>
+        <translation>The whois server “%@” cannot be found.</translation>
+    </message>
+    <message>
+        <source>Whois EX_NOHOST description</source>
+        <translation>Check its name in the Whois panel of the preferences, or turn it off there.</translation>
+    </message>
+    <message>
+        <source>No interface traceroute</source>
+        <translation>No network connection</translation>
+    </message>
+    <message>
+        <source>Default Server Name</source>
+        <translation>whois.example.net</translation>
+    </message>
+</context>
+</TS>

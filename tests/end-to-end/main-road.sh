@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# The main road: Fenlock Q3 waits for its daemon, refuses a second start, switches tabs, exports and imports the
+# settings, outlives a daemon that is killed, stopped or answers junk, hands over to a small window, and quits.
+# Each step is a function, and the list at the end runs them in order: a new pane adds its own.
+
+source "$(dirname "$0")/session.sh"
+
+answers_help_and_version() {
+    env -u DISPLAY "$PROGRAMS/fenlock" --version | grep -qx 'fenlock [0-9.]*' || fail "--version"
+    env -u DISPLAY "$PROGRAMS/fenlock" --help | grep -q '^Usage: .*fenlock \[options\] \[file...\]$' || fail "--help"
+}
+
+waits_for_the_daemon() {
+    start_application
+    wait_window >/dev/null
+    screenshot wait
+    ! is_showing_main_window || fail "the main window showed before the daemon"
+    start_standin --demo
+    main=$(main_window 30)
+    wait_for "! is_waiting" 10 || fail "the wait window stays"
+    wait_for "[[ \$(logged_kinds) == *0002 ]]" 10 || fail "the start was not logged: $(logged_kinds)"
+    screenshot main
+}
+
+refuses_a_second_start() {
+    local pid_file=$root/tmp/.flq3pid
+    [[ $(cat "$pid_file") == "$application" ]] || fail "the pid file does not name the application"
+    "$PROGRAMS/fenlock" &
+    local second=$!
+    local alert
+    alert=$(find_window fenlock)
+    press "$alert" Return
+    wait_exit "$second"
+    ((exit_status == 1)) || fail "the second start ended with $exit_status"
+    [[ $(cat "$pid_file") == "$application" ]] || fail "the second start changed the pid file"
+    kill -0 "$application" || fail "the first instance has gone"
+}
+
+# The resizable tabs share one size; the Overview holds the window at its smallest.
+switches_tabs_by_clicks() {
+    local overview=(46 46) firewall=(46 121)
+    click_at "$main" "${firewall[@]}"
+    local smallest
+    smallest=$(size_of "$main")
+    local width=${smallest%x*} height=${smallest#*x}
+    xdotool windowsize "$main" $((width + 100)) $((height + 50))
+    wait_for "[[ \$(size_of $main) == $((width + 100))x$((height + 50)) ]]" 5 || fail "the window cannot grow"
+    click_at "$main" "${overview[@]}"
+    wait_for "[[ \$(size_of $main) == $smallest ]]" 5 || fail "the Overview is $(size_of "$main"), not $smallest"
+    click_at "$main" "${firewall[@]}"
+    wait_for "[[ \$(size_of $main) == $((width + 100))x$((height + 50)) ]]" 5 ||
+        fail "the Firewall tab came back at $(size_of "$main")"
+}
+
+export_settings() {
+    press "$main" ctrl+s
+    choose_file Export "$HOME/$1"
+    wait_for "[[ -s '$HOME/$1.fenl' ]]" 10 || fail "$1.fenl was not written"
+}
+
+import_settings() {
+    press "$main" ctrl+o
+    choose_file Import "$HOME/$1.fenl"
+}
+
+# What the daemon holds goes out to a file and comes back from it. Steps that change a setting in between prove more.
+exports_and_imports() {
+    if ! is_administrator; then
+        echo "(skipped: the interface starts locked for this user)"
+        return
+    fi
+    export_settings first
+    # A pane that changes a setting does so here, and proves the import by an export that differs from first.fenl.
+    import_settings first
+
+    "$PROGRAMS/fenlock" "$HOME/first.fenl" # As a file manager opens one: the running instance asks.
+    press "$(find_window fenlock)" Return
+    wait_for "no_window_named fenlock" 5 || fail "the question about first.fenl stays"
+    sleep 1
+    export_settings second
+    cmp -s "$HOME/first.fenl" "$HOME/second.fenl" || fail "an import of the export changed the settings"
+    kill -0 "$application" || fail "the application has gone"
+}
+
+# The daemon is killed, stopped, replaced by a program that answers junk: the application stays and comes back.
+outlives_the_daemon() {
+    kill -KILL "$standin"
+    wait "$standin" 2>/dev/null || true
+    if is_administrator; then
+        press "$main" ctrl+s
+        choose_file Export "$HOME/lost"
+        press "$(find_window fenlock)" Return # "Daemon not running"
+        [[ ! -e $HOME/lost.fenl ]] || fail "a daemon that was killed wrote a file"
+    fi
+    kill -0 "$application" || fail "the application ended with the daemon"
+
+    local port=$XDG_RUNTIME_DIR/fenlock/"Fenlock Daemon"
+    rm -f "$port"
+    python3 - "$port" <<'PYTHON' &
+import os, socket, sys
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(sys.argv[1])
+server.listen(8)
+while True:
+    connection, _ = server.accept()
+    connection.settimeout(2)
+    try:
+        connection.recv(65536)
+        connection.sendall(os.urandom(97))
+    except OSError:
+        pass
+    connection.close()
+PYTHON
+    local junk=$!
+    started+=($junk)
+    sleep 3
+    kill -0 "$application" || fail "the application ended on junk"
+    kill "$junk"
+    wait "$junk" 2>/dev/null || true
+    rm -f "$port"
+
+    start_standin
+    sleep 2
+    kill -STOP "$standin"
+    sleep 2
+    kill -CONT "$standin"
+    kill -0 "$application" || fail "the application ended while the daemon was stopped"
+    while [[ -n $(windows_named fenlock) ]]; do press "$(windows_named fenlock | head -1)" Escape; sleep 0.3; done
+    if is_administrator; then
+        export_settings third
+        cmp -s "$HOME/first.fenl" "$HOME/third.fenl" || fail "the settings changed while the daemon was away"
+    fi
+}
+
+shows_a_small_window_for_a_maximize() {
+    maximize "$main"
+    local small
+    small=$(find_window "Fenlock Monitoring")
+    no_window_named "Fenlock Q3" || fail "the main window stays beside the small window"
+    screenshot small-window
+    local size
+    size=$(size_of "$small")
+    click_at "$small" $((${size%x*} - 50)) $((${size#*x} - 22))
+    main=$(main_window)
+    no_window_named "Fenlock Monitoring" || fail "the small window stays"
+}
+
+quits() {
+    press "$main" ctrl+q
+    wait_exit "$application"
+    ((exit_status == 0)) || fail "the application ended with $exit_status"
+    [[ ! -e $root/tmp/.flq3pid ]] || fail "the pid file was left behind"
+    wait_for "[[ \$(logged_kinds) == *0003 ]]" 10 || fail "the quit was not logged: $(logged_kinds)"
+}
+
+steps=(
+    answers_help_and_version
+    waits_for_the_daemon
+    refuses_a_second_start
+    switches_tabs_by_clicks
+    exports_and_imports
+    outlives_the_daemon
+    shows_a_small_window_for_a_maximize
+    quits
+)
+start_display
+for each in "${steps[@]}"; do
+    step "${each//_/ }"
+    "$each"
+done
+echo "The main road is clear."

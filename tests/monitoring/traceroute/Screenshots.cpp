@@ -1,0 +1,33 @@
+#include "monitoring/traceroute/FLTracerouteMonitoringController.h"
+
+#include "support/FakeProgram.h"
+#include "support/panes/PaneTest.h"
+#include "support/widgets/Screenshot.h"
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+using Screenshots = PaneTest<FLTracerouteMonitoringController>;
+
+TEST_F(Screenshots, Traceroute)
+{
+    const FakeProgram tool("fake-traceroute",
+                           "printf 'traceroute to 203.0.113.80 (203.0.113.80), 30 hops max, 60 byte packets\\n"
+                           " 1  router.home.test (192.0.2.1)  0.512 ms  0.430 ms  0.401 ms\\n"
+                           " 2  * * *\\n"
+                           " 3  edge1.isp.example.net (198.51.100.17)  8.204 ms  7.992 ms *\\n"
+                           " 4  core2.isp.example.net (198.51.100.90)  11.730 ms  12.018 ms  11.552 ms\\n"
+                           " 5  ix.example.org (203.0.113.5)  19.448 ms  19.901 ms !H  20.310 ms\\n"
+                           " 6  www.example.com (203.0.113.80)  21.006 ms  20.877 ms  21.240 ms\\n'");
+    context.defaults.setValue("traceroute path", tool.path());
+    open();
+    type(view(), "IBtextField_", "203.0.113.80");
+    click(view(), "IBGoButton_");
+    ASSERT_TRUE(waitUntil([&] { return !pane->tracerouteStatus(); }));
+    screenshot(view(), "traceroute");
+}
+
+} // namespace
+} // namespace fenlock

@@ -1,0 +1,139 @@
+#include "monitoring/traceroute/FLTracerouteMonitoringController.h"
+#include "platform/NameLookup.h"
+
+#include "support/FakeProgram.h"
+#include "support/panes/PaneTest.h"
+#include "support/widgets/Lists.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+class TraceroutePane : public PaneTest<FLTracerouteMonitoringController> {
+protected:
+    ~TraceroutePane() override { setNameService(std::nullopt); }
+
+    /// A traceroute tool that prints `output`, then exits with `status`.
+    FakeProgram fakeTool(const QByteArray& output, int status = 0)
+    {
+        FakeProgram tool("fake-traceroute", "printf '" + output + "'; exit " + QByteArray::number(status));
+        context.defaults.setValue("traceroute path", tool.path());
+        return tool;
+    }
+
+    void trace(const QString& target)
+    {
+        type(view(), "IBtextField_", target);
+        click(view(), "IBGoButton_");
+        ASSERT_TRUE(waitUntil([&] { return !pane->tracerouteStatus(); }));
+    }
+
+    FLTableView& table() { return find<FLTableView>(view(), "IBarray_"); }
+};
+
+TEST_F(TraceroutePane, TheRealToolFindsTheLoopbackInOneHop)
+{
+    open();
+    trace("127.0.0.1");
+    ASSERT_EQ(rowCount(table()), 1);
+    EXPECT_EQ(cellText(table(), 0, "hop"), "1");
+    EXPECT_EQ(cellText(table(), 0, "address"), "127.0.0.1");
+    EXPECT_EQ(cellText(table(), 0, "success"), "xxx");
+    EXPECT_EQ(textOf(view(), "IBGoButton_"), "Trace");
+}
+
+TEST_F(TraceroutePane, PassesItsOptionsAndShowsEveryHop)
+{
+    const FakeProgram tool = fakeTool("traceroute to 192.0.2.9 (192.0.2.9), 30 hops max\\n"
+                                      " 1  gw.example.test (192.0.2.1)  1.000 ms  2.000 ms  3.000 ms\\n"
+                                      " 2  * * *\\n");
+    context.defaults.setValue("Traceroute Probe Time-out", 3);
+    open();
+    trace("192.0.2.9");
+    EXPECT_EQ(tool.firstCall(), QStringList({"-w", "3", "192.0.2.9"}));
+    EXPECT_EQ(columnTexts(table(), "time"), QStringList({"2.000", ""}));
+    EXPECT_EQ(columnTexts(table(), "success"), QStringList({"xxx", "ooo"}));
+    EXPECT_TRUE(prompts.alerts().empty());
+
+    selectRows(table(), {0, 1});
+    pane->perform(StandardAction::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1\t192.0.2.1\tgw.example.test\t2.000\txxx\n2\t\t\t\tooo\n");
+}
+
+TEST_F(TraceroutePane, AToolThatFailsEndsWithASheet)
+{
+    for (const auto& [output, status] : {std::pair<QByteArray, int>{" 1 traceroute: sendto: failed\\n", 0}, {"", 2}}) {
+        const FakeProgram tool = fakeTool(output, status);
+        open();
+        prompts.answer("An error occurred while tracing");
+        trace("192.0.2.9");
+        prompts.wait();
+        EXPECT_EQ(rowCount(table()), 0);
+    }
+}
+
+TEST_F(TraceroutePane, RefusesWhatCannotBeTraced)
+{
+    open();
+    context.records.gStopList->items.add({.address = 0xC0000200, .mask = 0xFF});
+    for (const auto& [target, title] : std::vector<std::pair<QString, QString>>{
+             {"10.0.1", "The network address is incorrect."},
+             {"10.0.1.300", "The network address is incorrect."},
+             {"192.0.2.77", "This IP address can't be traced."},
+             {"nowhere.invalid", "No address associated to host."},
+         }) {
+        // As another pane would ask: the field does not judge what the program puts into it.
+        prompts.answer(title);
+        pane->where(target);
+        prompts.wait();
+    }
+    EXPECT_EQ(rowCount(table()), 0);
+}
+
+TEST_F(TraceroutePane, AHostWithSeveralAddressesAsksWhichToTrace)
+{
+    const FakeProgram tool = fakeTool(" 1  * * *\\n");
+    setNameService(NameService{.addresses = [](const QString& name) {
+        return name == "multi.test" ? std::vector<quint32>{0xC0000201, 0xC0000202} : std::vector<quint32>{};
+    }});
+    open();
+    prompts.cancel("Choose an Address");
+    trace("multi.test");
+    prompts.wait();
+    EXPECT_TRUE(tool.calls().isEmpty());
+
+    prompts.handle("Choose an Address", [](QDialog& sheet) {
+        EXPECT_EQ(textOf(sheet, "IBdomainlabel_"), "Multiple IPs are available for the domain \"multi.test\".");
+        selectRows(find<FLTableView>(sheet, "IBarray_"), {1});
+        click(sheet, "IBok_");
+    });
+    trace("multi.test");
+    prompts.wait();
+    ASSERT_TRUE(waitUntil([&] { return !tool.calls().isEmpty() && !pane->tracerouteStatus(); }));
+    EXPECT_EQ(tool.firstCall(), QStringList{"192.0.2.2"});
+    EXPECT_EQ(textOf(view(), "IBtextField_"), "192.0.2.2");
+}
+
+TEST_F(TraceroutePane, AHopLeadsToWhoisAndToTheHostLists)
+{
+    const FakeProgram tool = fakeTool(" 1  gw.isp.example.co.uk (192.0.2.1)  1.000 ms\\n 2  * * *\\n");
+    open();
+    trace("192.0.2.9");
+
+    EXPECT_FALSE(findCommand(*contextMenu(table(), 1), "Find Domain Info").isEnabled());
+    chooseContextCommand(table(), 0, "Find Domain Info");
+    EXPECT_EQ(navigator.calls, QStringList{"whiz example.co.uk"});
+    chooseContextCommand(table(), 0, "Add to Stop List");
+    EXPECT_EQ(navigator.calls.back(), "addStopList c0000201/0");
+
+    pane->setLocked(true);
+    EXPECT_FALSE(findCommand(*contextMenu(table(), 0), "Add to Trusted Group").isEnabled());
+    EXPECT_TRUE(findCommand(*contextMenu(table(), 0), "Find Domain Info").isEnabled());
+}
+
+} // namespace
+} // namespace fenlock
