@@ -26,7 +26,7 @@ FLGeneralController::FLGeneralController(PaneContext& context, const QVariant& a
       IBcontextualMenu_(new QMenu(&form_)),
       pictures_(*form_.IBmac_, *form_.IBarrow_, animationSet.toStringList(),
                 defaults().value("Firewall Animation", true).toBool()),
-      ruleEditorController_(records())
+      ruleEditorController_(context)
 {
     using Self = FLGeneralController;
     FLTableView& table = *form_.IBarray_;
@@ -62,6 +62,7 @@ void FLGeneralController::initTabViewValues()
     form_.IBarray_->setMenu(isCustomized() ? IBcontextualMenu_ : nullptr);
     updateButtons();
     pictures_.showMode(mode);
+    ruleEditorController_.warehouseDidChange();
 }
 
 void FLGeneralController::lockTabView()
@@ -398,6 +399,7 @@ void FLGeneralController::firewallChanged()
         savedFirewall_ = cache.gFirewall.generation();
     }
     table_.reloadData();
+    ruleEditorController_.warehouseDidChange();
 }
 
 } // namespace fenlock
