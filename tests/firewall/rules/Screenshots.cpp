@@ -1,5 +1,7 @@
 #include "firewall/rules/RulesPaneTest.h"
 
+#include "firewall/editors/ServiceEditorForm.h"
+
 #include "support/widgets/Screenshot.h"
 
 namespace fenlock {
@@ -29,6 +31,44 @@ TEST_F(Screenshots, RuleEditor)
     clickCell(table(), 0);
     edit([](QDialog& editor) {
         screenshot(editor, "rule-editor");
+        click(editor, "IBcancel_");
+    });
+    click(view(), "IBedit_");
+}
+
+TEST_F(Screenshots, ObjectEditors)
+{
+    open();
+    clickCell(table(), 0);
+    edit([this](QDialog& editor) {
+        choose(editor, "IBexpirationMode_", "Disabled when it expires");
+        screenshot(editor, "rule-editor-expiring");
+        prompts.handle("Network", [](QDialog& network) {
+            choose(network, "IBnetworkType_", "Range of addresses");
+            type(network, "IBaddress1_", "192.168.1.10");
+            type(network, "IBaddress2_", "192.168.1.40");
+            screenshot(network, "network-editor");
+            click(network, "IBcancel_");
+        });
+        choose(editor, "IBmenuSource_", "Add Network");
+        prompts.handle("Service", [](QDialog& service) {
+            choose(service, "IBprotocol_", "ICMP");
+            click(*find<RadioGroup>(service, "IBtype_").cellWithTag(ServiceEditorForm::Single));
+            screenshot(service, "service-editor");
+            click(service, "IBcancel_");
+        });
+        choose(editor, "IBmenuService_", "Add Service");
+        prompts.handle("Interface", [](QDialog& interface) {
+            choose(interface, "IBinterfaceType_", "Named interface");
+            screenshot(interface, "interface-editor");
+            click(interface, "IBcancel_");
+        });
+        choose(editor, "IBmenuInterface_", "Add Interface");
+        prompts.handle("Available Interfaces", [](QDialog& list) {
+            screenshot(list, "interface-list");
+            click(list, "IBok_");
+        });
+        chooseCommand(*find<FLRoundedTextField>(editor, "IBinterfaceLabel_").menu(), "Show Available Interfaces...");
         click(editor, "IBcancel_");
     });
     click(view(), "IBedit_");
