@@ -22,25 +22,25 @@ FLServiceEditorController::FLServiceEditorController(PaneContext& context)
 {
     attachForm();
     using Self = FLServiceEditorController;
-    setFormatter(form_.IBfirst_, TFUnsignedShortFormatter(1, largestPort));
+    setFormatter(form_.IBport1_, TFUnsignedShortFormatter(1, largestPort));
     setSecondMaximum(largestPort);
     connect(form_.IBprotocol_, &PopUpButton::chosen, this, &Self::protocolChosen);
-    connect(form_.IBtype_, &RadioGroup::clicked, this, &Self::switchType);
-    connect(form_.IBport_, &PopUpButton::chosen, this, &Self::switchPort);
-    connect(form_.IBfirst_, &QLineEdit::textEdited, this, &Self::followFirstField);
+    connect(form_.IBmatrix_, &RadioGroup::clicked, this, &Self::switchType);
+    connect(form_.IBportNumber_, &PopUpButton::chosen, this, &Self::switchPort);
+    connect(form_.IBport1_, &QLineEdit::textEdited, this, &Self::followFirstField);
     connect(form_.IBcode_, &QCheckBox::clicked, this, &Self::switchCode);
 }
 
 void FLServiceEditorController::setSecondMaximum(quint32 maximum)
 {
-    setFormatter(form_.IBsecond_, TFUnsignedShortFormatter(1, maximum));
+    setFormatter(form_.IBport2_, TFUnsignedShortFormatter(1, maximum));
 }
 
 void FLServiceEditorController::setPartControlsEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{form_.IBlabel1_, form_.IBlabel2_, form_.IBfirst_,
-                                                            form_.IBsecond_, form_.IBtype_, form_.IBprotocol_,
-                                                            form_.IBport_, form_.IBcode_, form_.IBbroadcast_})
+    for (QWidget* control : std::initializer_list<QWidget*>{form_.IBlabelPort1_, form_.IBlabelPort2_, form_.IBport1_,
+                                                            form_.IBport2_, form_.IBmatrix_, form_.IBprotocol_,
+                                                            form_.IBportNumber_, form_.IBcode_, form_.IBbroadcast_})
         control->setEnabled(enabled);
 }
 
@@ -54,23 +54,23 @@ void FLServiceEditorController::showPart()
 void FLServiceEditorController::switchPanelInterfaceForProtocol(Protocol protocol, Mode mode)
 {
     const bool locked = isPredefined();
-    QAbstractButton* interval = form_.IBtype_->cellWithTag(ServiceEditorForm::Interval);
-    form_.IBportGroup_->setVisible(hasPorts(protocol) || hasTypes(protocol));
+    QAbstractButton* interval = form_.IBmatrix_->cellWithTag(ServiceEditorForm::Interval);
+    form_.IBgroup_->setVisible(hasPorts(protocol) || hasTypes(protocol));
     if (hasPorts(protocol)) {
         interval->setVisible(true);
         interval->setEnabled(!locked);
-        form_.IBtype_->cellWithTag(ServiceEditorForm::Any)->setText(text("Any port", "RulesEditor"));
-        form_.IBtype_->cellWithTag(ServiceEditorForm::Single)->setText(text("Specified port", "RulesEditor"));
-        form_.IBport_->setModel(protocol == Protocol::TCP ? menus_.sharedTCPMenu() : menus_.sharedUDPMenu());
-        form_.IBport_->setCurrentIndex(-1);
+        form_.IBmatrix_->cellWithTag(ServiceEditorForm::Any)->setText(text("Any port", "RulesEditor"));
+        form_.IBmatrix_->cellWithTag(ServiceEditorForm::Single)->setText(text("Specified port", "RulesEditor"));
+        form_.IBportNumber_->setModel(protocol == Protocol::TCP ? menus_.sharedTCPMenu() : menus_.sharedUDPMenu());
+        form_.IBportNumber_->setCurrentIndex(-1);
         setSecondMaximum(largestPort);
     } else if (hasTypes(protocol)) {
         interval->setVisible(false);
         interval->setEnabled(false);
-        form_.IBtype_->cellWithTag(ServiceEditorForm::Any)->setText(text("Any type", "RulesEditor"));
-        form_.IBtype_->cellWithTag(ServiceEditorForm::Single)->setText(text("Specified type", "RulesEditor"));
-        form_.IBport_->setModel(menus_.sharedICMPMenu());
-        form_.IBport_->setCurrentIndex(-1);
+        form_.IBmatrix_->cellWithTag(ServiceEditorForm::Any)->setText(text("Any type", "RulesEditor"));
+        form_.IBmatrix_->cellWithTag(ServiceEditorForm::Single)->setText(text("Specified type", "RulesEditor"));
+        form_.IBportNumber_->setModel(menus_.sharedICMPMenu());
+        form_.IBportNumber_->setCurrentIndex(-1);
         setSecondMaximum(largestCode);
     }
     switchProtocol(protocol, mode);
@@ -79,7 +79,7 @@ void FLServiceEditorController::switchPanelInterfaceForProtocol(Protocol protoco
 // Shows the fields of a mode.
 void FLServiceEditorController::switchProtocol(Protocol protocol, Mode mode)
 {
-    form_.IBtype_->selectCellWithTag(int(mode));
+    form_.IBmatrix_->selectCellWithTag(int(mode));
     if (!hasPorts(protocol) && !hasTypes(protocol)) {
         form_.adjustSize();
         return;
@@ -89,12 +89,12 @@ void FLServiceEditorController::switchProtocol(Protocol protocol, Mode mode)
     form_.IBgroup1_->setVisible(single || interval);
     form_.IBgroup2_->setVisible(interval || (hasTypes(protocol) && single));
     form_.IBcode_->setVisible(hasTypes(protocol));
-    form_.IBlabel1_->setText(interval ? text("From", "RulesEditor") : QString());
-    form_.IBlabel2_->setText(interval ? text("To", "RulesEditor") : QString());
-    form_.IBlabel1_->setVisible(interval);
-    form_.IBlabel2_->setVisible(interval);
+    form_.IBlabelPort1_->setText(interval ? text("From", "RulesEditor") : QString());
+    form_.IBlabelPort2_->setText(interval ? text("To", "RulesEditor") : QString());
+    form_.IBlabelPort1_->setVisible(interval);
+    form_.IBlabelPort2_->setVisible(interval);
     if (!isPredefined())
-        form_.IBport_->setEnabled(single);
+        form_.IBportNumber_->setEnabled(single);
     form_.adjustSize();
 }
 
@@ -118,21 +118,21 @@ void FLServiceEditorController::initValueForCurrentSubService()
         secondEnabled = hasCode;
     }
     // Every part sets both fields, so that nothing of the part shown before stays behind.
-    form_.IBfirst_->setText(first);
-    form_.IBsecond_->setText(second);
-    form_.IBsecond_->setEnabled(secondEnabled && !locked);
+    form_.IBport1_->setText(first);
+    form_.IBport2_->setText(second);
+    form_.IBport2_->setEnabled(secondEnabled && !locked);
     form_.IBcode_->setChecked(hasCode);
-    if (shown.mode == Mode::Single && !form_.IBport_->selectItemWithTag(shown.first))
-        form_.IBport_->setCurrentIndex(0);
+    if (shown.mode == Mode::Single && !form_.IBportNumber_->selectItemWithTag(shown.first))
+        form_.IBportNumber_->setCurrentIndex(0);
     form_.IBbroadcast_->setChecked(shown.options.has(FLServicePart::Option::Broadcast));
 }
 
 bool FLServiceEditorController::readPart()
 {
     return storeServicePart(part(), {.protocol = shownProtocol(),
-                                     .mode = Mode(std::max(0, form_.IBtype_->selectedTag())),
-                                     .first = form_.IBfirst_->text(),
-                                     .second = form_.IBsecond_->text(),
+                                     .mode = Mode(std::max(0, form_.IBmatrix_->selectedTag())),
+                                     .first = form_.IBport1_->text(),
+                                     .second = form_.IBport2_->text(),
                                      .hasCode = form_.IBcode_->isChecked(),
                                      .broadcast = form_.IBbroadcast_->isChecked()});
 }
@@ -141,12 +141,12 @@ void FLServiceEditorController::protocolChosen(int tag)
 {
     if (!isEditing() || isPredefined())
         return;
-    form_.IBfirst_->clear();
-    form_.IBsecond_->clear();
+    form_.IBport1_->clear();
+    form_.IBport2_->clear();
     form_.IBcode_->setChecked(false);
-    form_.IBsecond_->setEnabled(!hasTypes(Protocol(tag)));
+    form_.IBport2_->setEnabled(!hasTypes(Protocol(tag)));
     switchPanelInterfaceForProtocol(Protocol(tag), Mode::Any);
-    form_.IBport_->setCurrentIndex(0);
+    form_.IBportNumber_->setCurrentIndex(0);
 }
 
 void FLServiceEditorController::switchType(int tag)
@@ -160,26 +160,26 @@ void FLServiceEditorController::switchType(int tag)
 
 void FLServiceEditorController::followFirstField()
 {
-    if (form_.IBtype_->selectedTag() != ServiceEditorForm::Single)
+    if (form_.IBmatrix_->selectedTag() != ServiceEditorForm::Single)
         return;
     bool ok = false;
-    const int value = form_.IBfirst_->text().toInt(&ok);
-    if (!ok || !form_.IBport_->selectItemWithTag(value))
-        form_.IBport_->setCurrentIndex(0);
+    const int value = form_.IBport1_->text().toInt(&ok);
+    if (!ok || !form_.IBportNumber_->selectItemWithTag(value))
+        form_.IBportNumber_->setCurrentIndex(0);
 }
 
 void FLServiceEditorController::switchPort(int tag)
 {
     if (tag != FLMenuServer::unknownTag && tag != FLMenuServer::portSeparatorTag)
-        form_.IBfirst_->setText(QString::number(tag));
+        form_.IBport1_->setText(QString::number(tag));
 }
 
 void FLServiceEditorController::switchCode()
 {
     const bool checked = form_.IBcode_->isChecked();
     if (!checked)
-        form_.IBfirst_->setFocus();
-    form_.IBsecond_->setEnabled(checked);
+        form_.IBport1_->setFocus();
+    form_.IBport2_->setEnabled(checked);
 }
 
 } // namespace fenlock

@@ -16,18 +16,18 @@ ServiceEditorForm::ServiceEditorForm() : ObjectEditorForm(text("Service", "Rules
         {text("ICMP", "RulesEditor"), int(Protocol::ICMP)},
         {text("IGMP", "RulesEditor"), int(Protocol::IGMP)},
     });
-    accessible(IBfirst_, text("Port or type", "RulesEditor"));
-    accessible(IBsecond_, text("Last port or code", "RulesEditor"));
-    IBlabel1_->setBuddy(IBfirst_);
-    IBlabel2_->setBuddy(IBsecond_);
+    accessible(IBport1_, text("Port or type", "RulesEditor"));
+    accessible(IBport2_, text("Last port or code", "RulesEditor"));
+    IBlabelPort1_->setBuddy(IBport1_);
+    IBlabelPort2_->setBuddy(IBport2_);
     layOut(Form{
         Field{text("Protocol:", "RulesEditor"), IBprotocol_},
-        Field{{}, Panel{IBportGroup_, Column{
-                                          IBtype_,
-                                          Row{Panel{IBgroup1_, Row{IBlabel1_, Width{numberWidth, IBfirst_}}},
-                                              Panel{IBgroup2_, Row{IBcode_, IBlabel2_, Width{numberWidth, IBsecond_}}},
+        Field{{}, Panel{IBgroup_, Column{
+                                          IBmatrix_,
+                                          Row{Panel{IBgroup1_, Row{IBlabelPort1_, Width{numberWidth, IBport1_}}},
+                                              Panel{IBgroup2_, Row{IBcode_, IBlabelPort2_, Width{numberWidth, IBport2_}}},
                                               Stretch{}},
-                                          Form{Field{text("Known as:", "RulesEditor"), IBport_}},
+                                          Form{Field{text("Known as:", "RulesEditor"), IBportNumber_}},
                                       }}},
         Field{{}, IBbroadcast_},
     });

@@ -61,8 +61,8 @@ TEST_F(ObjectEditors, ARuleWithNewObjectsSurvivesARestartAndItsObjectsCannotBeRe
         prompts.handle("Service", [](QDialog& service) {
             type(service, "IBname_", "Intranet");
             choose(service, "IBprotocol_", "TCP");
-            click(*find<RadioGroup>(service, "IBtype_").cellWithTag(ServiceEditorForm::Single));
-            type(service, "IBfirst_", "8080");
+            click(*find<RadioGroup>(service, "IBmatrix_").cellWithTag(ServiceEditorForm::Single));
+            type(service, "IBport1_", "8080");
             click(service, "IBok_");
         });
         choose(editor, "IBmenuService_", "Add Service");
@@ -177,7 +177,7 @@ TEST_F(ObjectEditors, EachServicePartShowsItsOwnSecondField)
     start({});
     edit([this](QDialog& editor) {
         prompts.handle("Service", [this](QDialog& service) {
-            auto& second = find<QLineEdit>(service, "IBsecond_");
+            auto& second = find<QLineEdit>(service, "IBport2_");
             EXPECT_EQ(second.text(), "2000");
             EXPECT_TRUE(second.isEnabled());
             click(service, "IBnext_");

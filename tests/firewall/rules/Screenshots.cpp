@@ -53,7 +53,7 @@ TEST_F(Screenshots, ObjectEditors)
         choose(editor, "IBmenuSource_", "Add Network");
         prompts.handle("Service", [](QDialog& service) {
             choose(service, "IBprotocol_", "ICMP");
-            click(*find<RadioGroup>(service, "IBtype_").cellWithTag(ServiceEditorForm::Single));
+            click(*find<RadioGroup>(service, "IBmatrix_").cellWithTag(ServiceEditorForm::Single));
             screenshot(service, "service-editor");
             click(service, "IBcancel_");
         });
