@@ -3,6 +3,7 @@
 #include "firewall/editors/ServiceEditorForm.h"
 #include "kit/calendar/DateTimePicker.h"
 #include "platform/Clock.h"
+#include "platform/NameLookup.h"
 
 #include <QGroupBox>
 
@@ -222,6 +223,135 @@ TEST_F(ObjectEditors, AnEditInAnObjectEditorSurvivesARefetchOfTheWarehouse)
     EXPECT_EQ(after.networks[firstOwn].name.toString(), "A2");
     EXPECT_EQ(after.networks[firstOwn].useCount, 1);
     EXPECT_EQ(after.networks[after.networks.count() - 1].name.toString(), "Z");
+}
+
+TEST_F(ObjectEditors, NamesAreCheckedAgainstTheOtherObjectsOfTheKindAsTheyWillBeStored)
+{
+    const QString euros(21, u'€'); // 63 bytes: the whole field
+    addObjects([&](FLNAndSWarehouse& warehouse) {
+        warehouse.networks.add(network("Office", 0x0A000001));
+        warehouse.networks.add(network(qUtf8Printable(euros), 0x0A000002));
+    });
+    start({rule("Uses Office", firstOwn)});
+    clickCell(table(), 0);
+    edit([&](QDialog& editor) {
+        // An edited network may keep its own name, and not take another's.
+        prompts.handle("Network", [&](QDialog& network) {
+            prompts.answer("This network name is already in use.");
+            type(network, "IBname_", "Local Network");
+            click(network, "IBok_");
+            prompts.answer("The network has no name.");
+            type(network, "IBname_", "");
+            click(network, "IBok_");
+            type(network, "IBname_", "Office");
+            click(network, "IBok_");
+        });
+        click(editor, "IBeditSource_");
+        // A new one may take no name at all that is in use, also once cut to its field.
+        prompts.handle("Network", [&](QDialog& network) {
+            prompts.answer("This network name is already in use.");
+            type(network, "IBname_", "Office");
+            click(network, "IBok_");
+            prompts.answer("This network name is already in use.");
+            type(network, "IBname_", euros + u'€');
+            click(network, "IBok_");
+            type(network, "IBname_", "office");
+            click(network, "IBok_");
+        });
+        choose(editor, "IBmenuDestination_", "Add Network");
+        EXPECT_EQ(prompts.takeBeeps(), 4);
+        click(editor, "IBok_");
+    });
+    click(view(), "IBedit_");
+    const FLNAndSWarehouse after = storedWarehouse();
+    EXPECT_EQ(after.networks[firstOwn].name.toString(), "Office");
+    EXPECT_EQ(after.networks[after.networks.count() - 1].name.toString(), "office");
+    const FLRule stored = this->stored().rules[0];
+    EXPECT_EQ(stored.network, after.networks.count() - 1);
+    EXPECT_TRUE(stored.flags.has(RuleFlag::NetworkIsDestination));
+}
+
+TEST_F(ObjectEditors, PartsAreCheckedBeforeEveryMoveAndRemovedAfterAQuestion)
+{
+    addObjects([](FLNAndSWarehouse& warehouse) {
+        warehouse.networks.add({.parts = {{Type::Address, 1, 0}, {Type::Address, 2, 0}, {Type::Address, 3, 0}},
+                                .name = "Three"});
+    });
+    start({rule("Uses Three", firstOwn)});
+    clickCell(table(), 0);
+    edit([this](QDialog& editor) {
+        prompts.handle("Network", [this](QDialog& network) {
+            auto& address = find<QLineEdit>(network, "IBaddress1_");
+            EXPECT_EQ(address.text(), "0.0.0.1");
+            click(network, "IBprevious_");
+            EXPECT_EQ(partTitle(network), "Part 3 of 3");
+            click(network, "IBnext_");
+            EXPECT_EQ(partTitle(network), "Part 1 of 3");
+            prompts.answer("This network contains incorrect data.");
+            type(address, "0.0.0.0");
+            click(network, "IBnext_");
+            EXPECT_EQ(partTitle(network), "Part 1 of 3");
+            type(address, "10.0.0.1");
+            click(network, "IBprevious_");
+            prompts.answer("Do you really want to delete this part?", "Delete");
+            click(network, "IBremove_");
+            prompts.wait();
+            EXPECT_EQ(partTitle(network), "Part 2 of 2");
+            EXPECT_EQ(address.text(), "0.0.0.2");
+            prompts.answer("Do you really want to delete this part?", "Cancel");
+            click(network, "IBremove_");
+            prompts.wait();
+            prompts.answer("Do you really want to delete this part?", "Delete");
+            click(network, "IBremove_");
+            prompts.wait();
+            EXPECT_FALSE(find(network, "IBremove_").isEnabled());
+            EXPECT_FALSE(find(network, "IBnext_").isEnabled());
+            click(network, "IBok_");
+        });
+        click(editor, "IBeditSource_");
+        click(editor, "IBcancel_");
+    });
+    click(view(), "IBedit_");
+    EXPECT_EQ(storedWarehouse().networks[firstOwn].parts, (RecordList<FLNetworkPart>{{Type::Address, 0x0A000001, 0}}));
+}
+
+TEST_F(ObjectEditors, OwnAddressesFollowTheInterfacesAndNamesAreResolvedOnRequest)
+{
+    context.interfaces = FLNetworkInterfaceManager([] { return std::vector<InterfaceAddress>{}; });
+    setNameService(NameService{.addresses = [](const QString& name) {
+        return name == "printer.lan" ? std::vector<quint32>{0x0A000007} : std::vector<quint32>{};
+    }});
+    start({});
+    context.interfaces.update();
+    edit([this](QDialog& editor) {
+        prompts.handle("Network", [this](QDialog& network) {
+            choose(network, "IBnetworkType_", "This computer's address");
+            EXPECT_EQ(textOf(network, "IBaddress1_"), "Not available");
+            context.interfaces = FLNetworkInterfaceManager([] {
+                return std::vector<InterfaceAddress>{{.name = "eth0", .address = 0xC0A80114, .netmask = 0xFFFFFF00}};
+            });
+            context.interfaces.update();
+            emit context.networkInterfaceChanged();
+            EXPECT_EQ(textOf(network, "IBaddress1_"), "192.168.1.20");
+            choose(network, "IBnetworkType_", "This computer's network");
+            EXPECT_EQ(textOf(network, "IBaddress1_"), "192.168.1.0");
+            EXPECT_EQ(textOf(network, "IBaddress2_"), "192.168.1.255");
+
+            choose(network, "IBnetworkType_", "One address");
+            type(network, "IBaddress1_", "");
+            click(network, "IBdnrButton1_");
+            EXPECT_EQ(prompts.takeBeeps(), 1);
+            type(network, "IBaddress1_", "printer.lan");
+            click(network, "IBdnrButton1_");
+            EXPECT_EQ(textOf(network, "IBaddress1_"), "10.0.0.7");
+            click(network, "IBcancel_");
+        });
+        choose(editor, "IBmenuSource_", "Add Network");
+        EXPECT_EQ(textOf(editor, "IBmenuSource_"), "Anywhere"); // what the rule had before
+        click(editor, "IBcancel_");
+    });
+    click(view(), "IBadd_");
+    setNameService({});
 }
 
 TEST_F(ObjectEditors, TheExpirationDateIsChosenInTheFutureAndHeldTo2038)
