@@ -56,7 +56,7 @@ bool FLInterfaceEditorController::readPart()
 
 void FLInterfaceEditorController::switchType(int tag)
 {
-    if (!isEditing() || isPredefined())
+    if (!isEditing() || !hasPart() || isPredefined())
         return;
     switchPanelInterface(Kind(tag));
     part().kind = Kind(tag);

@@ -156,7 +156,7 @@ bool FLNetworkEditorController::readPart()
 
 void FLNetworkEditorController::switchType(int tag)
 {
-    if (!isEditing() || isPredefined())
+    if (!isEditing() || !hasPart() || isPredefined())
         return;
     const Type type = Type(tag);
     switchPanelInterface(type);
@@ -178,7 +178,7 @@ void FLNetworkEditorController::resolve(QLineEdit& field)
 
 void FLNetworkEditorController::networkInterfaceChanged()
 {
-    if (!isEditing())
+    if (!isEditing() || !hasPart())
         return;
     if (part().type == Type::OwnAddress || part().type == Type::OwnNetwork) {
         switchPanelInterface(part().type);

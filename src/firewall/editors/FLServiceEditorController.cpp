@@ -139,7 +139,7 @@ bool FLServiceEditorController::readPart()
 
 void FLServiceEditorController::protocolChosen(int tag)
 {
-    if (!isEditing() || isPredefined())
+    if (!isEditing() || !hasPart() || isPredefined())
         return;
     form_.IBport1_->clear();
     form_.IBport2_->clear();
@@ -151,7 +151,7 @@ void FLServiceEditorController::protocolChosen(int tag)
 
 void FLServiceEditorController::switchType(int tag)
 {
-    if (!isEditing() || isPredefined())
+    if (!isEditing() || !hasPart() || isPredefined())
         return;
     switchProtocol(shownProtocol(), Mode(tag));
     if (Mode(tag) == Mode::Single)

@@ -24,7 +24,6 @@ bool ObjectEditorController::runEditor(QWidget* over)
     const bool predefined = isPredefined();
     form_.IBname_->setEnabled(!predefined);
     form_.IBlock_->setVisible(predefined);
-    setPartControlsEnabled(!predefined);
     form_.IBname_->setText(objectName());
     showCurrentPart();
     form_.IBname_->setFocus();
@@ -32,14 +31,16 @@ bool ObjectEditorController::runEditor(QWidget* over)
     return form_.runModal(over);
 }
 
+// An object without parts shows none until Add makes the first.
 void ObjectEditorController::showCurrentPart()
 {
-    if (partCount() == 0)
-        insertNewPart(0); // An object always has a part on show.
-    current_ = std::clamp(current_, 0, partCount() - 1);
-    form_.IBslideInfo_->setTitle(formatText(text("Part of", "RulesEditor"), current_ + 1, partCount()));
+    current_ = std::clamp(current_, 0, std::max(partCount() - 1, 0));
+    form_.IBslideInfo_->setTitle(
+        formatText(text("Part of", "RulesEditor"), hasPart() ? current_ + 1 : 0, partCount()));
+    setPartControlsEnabled(hasPart() && !isPredefined());
     updatePartButtons();
-    showPart();
+    if (hasPart())
+        showPart();
 }
 
 void ObjectEditorController::updatePartButtons()
@@ -53,7 +54,7 @@ void ObjectEditorController::updatePartButtons()
 
 bool ObjectEditorController::checkPart()
 {
-    if (isPredefined() || readPart())
+    if (isPredefined() || !hasPart() || readPart())
         return true;
     refuse(&form_, text(texts_.incorrectTitle, "RulesEditor"), text(texts_.incorrectMessage, "RulesEditor"));
     return false;
@@ -61,7 +62,7 @@ bool ObjectEditorController::checkPart()
 
 void ObjectEditorController::goToNext()
 {
-    if (!checkPart())
+    if (!hasPart() || !checkPart())
         return;
     current_ = (current_ + 1) % partCount();
     showCurrentPart();
@@ -69,7 +70,7 @@ void ObjectEditorController::goToNext()
 
 void ObjectEditorController::goToPrevious()
 {
-    if (!checkPart())
+    if (!hasPart() || !checkPart())
         return;
     current_ = (current_ + partCount() - 1) % partCount();
     showCurrentPart();
@@ -79,11 +80,12 @@ void ObjectEditorController::addPart()
 {
     if (isPredefined() || !checkPart())
         return;
-    if (!insertNewPart(current_ + 1)) {
-        beep();
+    const int index = hasPart() ? current_ + 1 : 0;
+    if (!insertNewPart(index)) {
+        beep(); // The count is 16 bits wide.
         return;
     }
-    ++current_;
+    current_ = index;
     showCurrentPart();
 }
 

@@ -34,6 +34,7 @@ protected:
     bool runEditor(QWidget* over);
 
     int currentPart() const { return current_; }
+    bool hasPart() const { return partCount() > 0; }
 
     virtual int partCount() const = 0;
     virtual bool isPredefined() const = 0;
@@ -45,7 +46,7 @@ protected:
     virtual bool isNameTaken(const QString& name) const = 0;
     virtual void storeName(const QString& name) = 0;
 
-    /// Enables what changes a part; off for a predefined object.
+    /// Enables what changes a part; off for a predefined object, and while there is no part.
     virtual void setPartControlsEnabled(bool enabled) = 0;
     /// Lays the part area out for the current part and shows its values.
     virtual void showPart() = 0;
