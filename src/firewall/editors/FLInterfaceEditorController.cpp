@@ -6,9 +6,12 @@ namespace fenlock {
 namespace {
 
 const ObjectEditorTexts interfaceTexts{
-    "This interface contains incorrect data.", "Check that the IP addresses are correct.",
-    "The interface has no name.",              "Please set a name for the interface.",
-    "This interface name is already in use.",  "Please set another name for the interface.",
+    "This interface contains incorrect data.",
+    "Check that the IP addresses are correct.",
+    "The interface has no name.",
+    "Please set a name for the interface.",
+    "This interface name is already in use.",
+    "Please set another name for the interface.",
 };
 
 } // namespace
@@ -22,7 +25,8 @@ FLInterfaceEditorController::FLInterfaceEditorController(PaneContext& context)
 
 void FLInterfaceEditorController::setPartControlsEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{form_.IBinterfaceType_, form_.IBinterfaceName_, form_.IBinterfaceIndex_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form_.IBinterfaceType_, form_.IBinterfaceName_, form_.IBinterfaceIndex_})
         control->setEnabled(enabled);
 }
 

@@ -9,9 +9,12 @@ namespace fenlock {
 namespace {
 
 const ObjectEditorTexts networkTexts{
-    "This network contains incorrect data.", "Check that the IP addresses are correct.",
-    "The network has no name.",              "Please set a name for the network.",
-    "This network name is already in use.",  "Please set another name for the network.",
+    "This network contains incorrect data.",
+    "Check that the IP addresses are correct.",
+    "The network has no name.",
+    "Please set a name for the network.",
+    "This network name is already in use.",
+    "Please set another name for the network.",
 };
 
 QString dotted(quint32 address)
@@ -45,9 +48,9 @@ FLNetworkEditorController::FLNetworkEditorController(PaneContext& context)
 
 void FLNetworkEditorController::setPartControlsEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{form_.IBnetworkType_, form_.IBlabelAddress1_,
-                                                            form_.IBlabelAddress2_, form_.IBlabelAddress3_,
-                                                            form_.IBaddress1_, form_.IBaddress2_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form_.IBnetworkType_, form_.IBlabelAddress1_, form_.IBlabelAddress2_,
+                                         form_.IBlabelAddress3_, form_.IBaddress1_, form_.IBaddress2_})
         control->setEnabled(enabled);
 }
 

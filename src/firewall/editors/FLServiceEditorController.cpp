@@ -7,9 +7,12 @@ namespace fenlock {
 namespace {
 
 const ObjectEditorTexts serviceTexts{
-    "This service contains incorrect data.", "Check that you set a value for the service ports.",
-    "The service has no name.",              "Please set a name for the service.",
-    "This service name is already in use.",  "Please set another name for the service.",
+    "This service contains incorrect data.",
+    "Check that you set a value for the service ports.",
+    "The service has no name.",
+    "Please set a name for the service.",
+    "This service name is already in use.",
+    "Please set another name for the service.",
 };
 
 constexpr quint32 largestPort = 65535;

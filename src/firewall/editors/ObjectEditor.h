@@ -18,9 +18,9 @@ struct ObjectKind<FLNetwork> {
     static const RecordList<FLNetwork>& of(const FLNAndSWarehouse& warehouse) { return warehouse.networks; }
     static const FLNetwork* saved(const ObjectEditorParent& parent) { return parent.savedNetwork(); }
     static constexpr std::initializer_list<RuleEditorMode> newModes{RuleEditorMode::NewSource,
-                                                                   RuleEditorMode::NewDestination};
+                                                                    RuleEditorMode::NewDestination};
     static constexpr std::initializer_list<RuleEditorMode> editModes{RuleEditorMode::EditSource,
-                                                                    RuleEditorMode::EditDestination};
+                                                                     RuleEditorMode::EditDestination};
 };
 
 template <>

@@ -35,8 +35,7 @@ bool ObjectEditorController::runEditor(QWidget* over)
 void ObjectEditorController::showCurrentPart()
 {
     current_ = std::clamp(current_, 0, std::max(partCount() - 1, 0));
-    form_.IBslideInfo_->setTitle(
-        formatText(text("Part of", "RulesEditor"), hasPart() ? current_ + 1 : 0, partCount()));
+    form_.IBslideInfo_->setTitle(formatText(text("Part of", "RulesEditor"), hasPart() ? current_ + 1 : 0, partCount()));
     setPartControlsEnabled(hasPart() && !isPredefined());
     updatePartButtons();
     if (hasPart())

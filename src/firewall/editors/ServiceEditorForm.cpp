@@ -22,13 +22,14 @@ ServiceEditorForm::ServiceEditorForm() : ObjectEditorForm(text("Service", "Rules
     IBlabelPort2_->setBuddy(IBport2_);
     layOut(Form{
         Field{text("Protocol:", "RulesEditor"), IBprotocol_},
-        Field{{}, Panel{IBgroup_, Column{
-                                          IBmatrix_,
-                                          Row{Panel{IBgroup1_, Row{IBlabelPort1_, Width{numberWidth, IBport1_}}},
-                                              Panel{IBgroup2_, Row{IBcode_, IBlabelPort2_, Width{numberWidth, IBport2_}}},
-                                              Stretch{}},
-                                          Form{Field{text("Known as:", "RulesEditor"), IBportNumber_}},
-                                      }}},
+        Field{{},
+              Panel{IBgroup_,
+                    Column{
+                        IBmatrix_,
+                        Row{Panel{IBgroup1_, Row{IBlabelPort1_, Width{numberWidth, IBport1_}}},
+                            Panel{IBgroup2_, Row{IBcode_, IBlabelPort2_, Width{numberWidth, IBport2_}}}, Stretch{}},
+                        Form{Field{text("Known as:", "RulesEditor"), IBportNumber_}},
+                    }}},
         Field{{}, IBbroadcast_},
     });
 }

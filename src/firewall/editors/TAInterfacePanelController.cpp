@@ -6,8 +6,9 @@
 namespace fenlock {
 
 InterfaceListTable::InterfaceListTable(const FLNetworkInterfaceManager& interfaces)
-    : TableModel({{.identifier = "Interface", .title = text("Interface", "RulesEditor"), .width = 120},
-                  {.identifier = "IP address", .title = text("IP address", "RulesEditor"), .width = 160, .grows = true}}),
+    : TableModel(
+          {{.identifier = "Interface", .title = text("Interface", "RulesEditor"), .width = 120},
+           {.identifier = "IP address", .title = text("IP address", "RulesEditor"), .width = 160, .grows = true}}),
       interfaces_(interfaces)
 {
 }

@@ -271,98 +271,100 @@ void FLRuleEditorController::selectInterface()
 
 void FLRuleEditorController::createNewNetworkInEditor(Side side)
 {
-    const FLNAndSWarehouse& warehouse = *records_.gWarehouse;
-    currentMode_ = side == Side::Source ? RuleEditorMode::NewSource : RuleEditorMode::NewDestination;
-    if (const FLNetwork* previous = warehouse.networks.at(rule_->network))
-        saved_ = SavedObject{rule_->network, previous->name};
-    currentNetwork_ = FLNetwork{.parts = {FLNetworkPart{}},
-                                .icon = newNetworkIcon,
-                                .name = text("New Network", "RulesEditor")};
-    finishEditingSubPanel(networkEditorController_.showNetworkEditorPanelForNetwork(*currentNetwork_, *this, &form_));
+    createObject(records_.gWarehouse->networks, rule_->network,
+                 side == Side::Source ? RuleEditorMode::NewSource : RuleEditorMode::NewDestination, currentNetwork_,
+                 {.parts = {FLNetworkPart{}}, .icon = newNetworkIcon, .name = text("New Network", "RulesEditor")},
+                 networkEditor());
 }
 
 void FLRuleEditorController::createNewService()
 {
-    const FLNAndSWarehouse& warehouse = *records_.gWarehouse;
-    currentMode_ = RuleEditorMode::NewService;
-    if (const FLService* previous = warehouse.services.at(rule_->service))
-        saved_ = SavedObject{rule_->service, previous->name};
-    currentService_ = FLService{.parts = {FLServicePart{}},
-                                .icon = newServiceIcon,
-                                .name = text("New Service", "RulesEditor")};
-    finishEditingSubPanel(serviceEditorController_.showServiceEditorPanelForService(*currentService_, *this, &form_));
+    createObject(records_.gWarehouse->services, rule_->service, RuleEditorMode::NewService, currentService_,
+                 {.parts = {FLServicePart{}}, .icon = newServiceIcon, .name = text("New Service", "RulesEditor")},
+                 serviceEditor());
 }
 
 void FLRuleEditorController::createNewInterface()
 {
-    const FLNAndSWarehouse& warehouse = *records_.gWarehouse;
-    currentMode_ = RuleEditorMode::NewInterface;
-    if (const FLInterface* previous = warehouse.interfaces.at(rule_->interface))
-        saved_ = SavedObject{rule_->interface, previous->name};
-    currentInterface_ = FLInterface{.parts = {FLInterfaceEditorController::newInterfacePart()},
-                                    .name = text("New Interface", "RulesEditor")};
-    finishEditingSubPanel(
-        interfaceEditorController_.showInterfaceEditorPanelForInterface(*currentInterface_, *this, &form_));
+    createObject(
+        records_.gWarehouse->interfaces, rule_->interface, RuleEditorMode::NewInterface, currentInterface_,
+        {.parts = {FLInterfaceEditorController::newInterfacePart()}, .name = text("New Interface", "RulesEditor")},
+        interfaceEditor());
+}
+
+template <class Object>
+void FLRuleEditorController::createObject(const RecordList<Object>& objects, quint16 previous, RuleEditorMode mode,
+                                          std::optional<Object>& current, Object made,
+                                          const std::function<bool(Object&)>& showEditor)
+{
+    currentMode_ = mode;
+    if (const Object* object = objects.at(previous))
+        saved_ = SavedObject{previous, object->name};
+    current = std::move(made);
+    finishEditingSubPanel(showEditor(*current));
 }
 
 void FLRuleEditorController::editNetwork(Side side)
 {
-    PopUpButton& shown = popUp(side);
-    const FLNetwork* network = shown.currentIndex() < 0 ? nullptr : records_.gWarehouse->networks.at(shown.selectedTag());
-    if (!network)
-        return;
-    // A predefined network is only shown; nothing of it is taken back.
-    if (network->isPredefined()) {
-        currentMode_ = RuleEditorMode::Idle;
-        FLNetwork shownCopy = *network;
-        networkEditorController_.showNetworkEditorPanelForNetwork(shownCopy, *this, &form_);
-        finishEditingSubPanel(false);
-        return;
-    }
-    currentMode_ = side == Side::Source ? RuleEditorMode::EditSource : RuleEditorMode::EditDestination;
-    saved_ = SavedObject{shown.selectedTag(), network->name};
-    currentNetwork_ = *network;
-    finishEditingSubPanel(networkEditorController_.showNetworkEditorPanelForNetwork(*currentNetwork_, *this, &form_));
+    editObject(records_.gWarehouse->networks, popUp(side),
+               side == Side::Source ? RuleEditorMode::EditSource : RuleEditorMode::EditDestination, currentNetwork_,
+               networkEditor());
 }
 
 void FLRuleEditorController::editService()
 {
-    PopUpButton& shown = *form_.IBmenuService_;
-    const FLService* service = shown.currentIndex() < 0 ? nullptr : records_.gWarehouse->services.at(shown.selectedTag());
-    if (!service)
-        return;
-    if (service->isPredefined()) {
-        currentMode_ = RuleEditorMode::Idle;
-        FLService shownCopy = *service;
-        serviceEditorController_.showServiceEditorPanelForService(shownCopy, *this, &form_);
-        finishEditingSubPanel(false);
-        return;
-    }
-    currentMode_ = RuleEditorMode::EditService;
-    saved_ = SavedObject{shown.selectedTag(), service->name};
-    currentService_ = *service;
-    finishEditingSubPanel(serviceEditorController_.showServiceEditorPanelForService(*currentService_, *this, &form_));
+    editObject(records_.gWarehouse->services, *form_.IBmenuService_, RuleEditorMode::EditService, currentService_,
+               serviceEditor());
 }
 
 void FLRuleEditorController::editInterface()
 {
-    PopUpButton& shown = *form_.IBmenuInterface_;
-    const FLInterface* interface =
-        shown.currentIndex() < 0 ? nullptr : records_.gWarehouse->interfaces.at(shown.selectedTag());
-    if (!interface)
+    editObject(records_.gWarehouse->interfaces, *form_.IBmenuInterface_, RuleEditorMode::EditInterface,
+               currentInterface_, interfaceEditor());
+}
+
+// The warehouse may be fetched anew while the object editor is open: nothing of it is held across.
+template <class Object>
+void FLRuleEditorController::editObject(const RecordList<Object>& objects, const PopUpButton& shown,
+                                        RuleEditorMode mode, std::optional<Object>& current,
+                                        const std::function<bool(Object&)>& showEditor)
+{
+    const Object* object = shown.currentIndex() < 0 ? nullptr : objects.at(shown.selectedTag());
+    if (!object)
         return;
-    if (interface->isPredefined()) {
+    // A predefined object is only shown; nothing of it is taken back.
+    if (object->isPredefined()) {
         currentMode_ = RuleEditorMode::Idle;
-        FLInterface shownCopy = *interface;
-        interfaceEditorController_.showInterfaceEditorPanelForInterface(shownCopy, *this, &form_);
+        Object shownCopy = *object;
+        showEditor(shownCopy);
         finishEditingSubPanel(false);
         return;
     }
-    currentMode_ = RuleEditorMode::EditInterface;
-    saved_ = SavedObject{shown.selectedTag(), interface->name};
-    currentInterface_ = *interface;
-    finishEditingSubPanel(
-        interfaceEditorController_.showInterfaceEditorPanelForInterface(*currentInterface_, *this, &form_));
+    currentMode_ = mode;
+    saved_ = SavedObject{shown.selectedTag(), object->name};
+    current = *object;
+    finishEditingSubPanel(showEditor(*current));
+}
+
+std::function<bool(FLNetwork&)> FLRuleEditorController::networkEditor()
+{
+    return [this](FLNetwork& network) {
+        return networkEditorController_.showNetworkEditorPanelForNetwork(network, *this, &form_);
+    };
+}
+
+std::function<bool(FLService&)> FLRuleEditorController::serviceEditor()
+{
+    return [this](FLService& service) {
+        return serviceEditorController_.showServiceEditorPanelForService(service, *this, &form_);
+    };
+}
+
+std::function<bool(FLInterface&)> FLRuleEditorController::interfaceEditor()
+{
+    return [this](FLInterface& interface) {
+        return interfaceEditorController_.showInterfaceEditorPanelForInterface(interface, *this, &form_);
+    };
 }
 
 const FLNetwork* FLRuleEditorController::savedNetwork() const
@@ -453,8 +455,7 @@ void FLRuleEditorController::removeService()
 
 void FLRuleEditorController::removeInterface()
 {
-    removeObject(&FLNAndSWarehouse::interfaces, &FLRule::interface, *form_.IBmenuInterface_,
-                 *form_.IBremoveInterface_);
+    removeObject(&FLNAndSWarehouse::interfaces, &FLRule::interface, *form_.IBmenuInterface_, *form_.IBremoveInterface_);
 }
 
 template <class Object>
@@ -500,7 +501,7 @@ void FLRuleEditorController::removeObject(RecordList<Object> FLNAndSWarehouse::*
                 createMenus();
                 PopUpButton& asking = isNetwork ? (sideIsDestination ? *form_.IBmenuDestination_ : *form_.IBmenuSource_)
                                       : isService ? *form_.IBmenuService_
-                                                                            : *form_.IBmenuInterface_;
+                                                  : *form_.IBmenuInterface_;
                 asking.setCurrentIndex(std::min(isNetwork ? positionAfterNetworkDeletion : 0, asking.count() - 3));
                 rule_->*reference = quint16(asking.selectedTag());
                 if (isNetwork)
@@ -634,8 +635,7 @@ void FLRuleEditorController::removeExpirationWidgets()
 void FLRuleEditorController::showExpirationDate()
 {
     const qint32 date = rule_->expirationDate;
-    form_.IBexpirationDate_->setText(date == 0 ? QString()
-                                               : formatDate(date, dateAndTimeFormat(context_.defaults)));
+    form_.IBexpirationDate_->setText(date == 0 ? QString() : formatDate(date, dateAndTimeFormat(context_.defaults)));
 }
 
 void FLRuleEditorController::setExpirationDate()

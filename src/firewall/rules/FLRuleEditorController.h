@@ -88,6 +88,15 @@ private:
     void editNetwork(Side side);
     void editService();
     void editInterface();
+    template <class Object>
+    void createObject(const RecordList<Object>& objects, quint16 previous, RuleEditorMode mode,
+                      std::optional<Object>& current, Object made, const std::function<bool(Object&)>& showEditor);
+    template <class Object>
+    void editObject(const RecordList<Object>& objects, const PopUpButton& shown, RuleEditorMode mode,
+                    std::optional<Object>& current, const std::function<bool(Object&)>& showEditor);
+    std::function<bool(FLNetwork&)> networkEditor();
+    std::function<bool(FLService&)> serviceEditor();
+    std::function<bool(FLInterface&)> interfaceEditor();
     void finishEditingSubPanel(bool accepted);
     void removeNetwork(Side side);
     void removeService();

@@ -170,10 +170,10 @@ TEST_F(ObjectEditors, EachServicePartShowsItsOwnSecondField)
 {
     using Mode = FLServicePart::Mode;
     addObjects([](FLNAndSWarehouse& warehouse) {
-        warehouse.services.add({.parts = {{Protocol::TCP, {}, Mode::Interval, 1000, 2000},
-                                          {Protocol::ICMP, {}, Mode::Single, 3, 2000}},
-                                .icon = 9,
-                                .name = "Mixed"});
+        warehouse.services.add(
+            {.parts = {{Protocol::TCP, {}, Mode::Interval, 1000, 2000}, {Protocol::ICMP, {}, Mode::Single, 3, 2000}},
+             .icon = 9,
+             .name = "Mixed"});
     });
     start({});
     edit([this](QDialog& editor) {
@@ -215,7 +215,8 @@ TEST_F(ObjectEditors, AnEditInAnObjectEditorSurvivesARefetchOfTheWarehouse)
             click(network, "IBok_");
         });
         click(editor, "IBeditSource_");
-        EXPECT_EQ(itemTitles(find<QComboBox>(editor, "IBmenuSource_")).mid(5), QStringList({"A2", "Z", "-", "Add Network"}));
+        EXPECT_EQ(itemTitles(find<QComboBox>(editor, "IBmenuSource_")).mid(5),
+                  QStringList({"A2", "Z", "-", "Add Network"}));
         click(editor, "IBok_");
     });
     click(view(), "IBedit_");
@@ -274,8 +275,8 @@ TEST_F(ObjectEditors, NamesAreCheckedAgainstTheOtherObjectsOfTheKindAsTheyWillBe
 TEST_F(ObjectEditors, PartsAreCheckedBeforeEveryMoveAndRemovedAfterAQuestion)
 {
     addObjects([](FLNAndSWarehouse& warehouse) {
-        warehouse.networks.add({.parts = {{Type::Address, 1, 0}, {Type::Address, 2, 0}, {Type::Address, 3, 0}},
-                                .name = "Three"});
+        warehouse.networks.add(
+            {.parts = {{Type::Address, 1, 0}, {Type::Address, 2, 0}, {Type::Address, 3, 0}}, .name = "Three"});
     });
     start({rule("Uses Three", firstOwn)});
     clickCell(table(), 0);

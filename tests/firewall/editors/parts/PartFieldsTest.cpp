@@ -79,16 +79,30 @@ TEST(ServicePartFields, ThePortsTypesAndOptionsOfEachMode)
     };
     const FLServicePart before{Protocol::UDP, Option::HasCode, Mode::Single, 7, 8};
     const Case cases[] = {
-        {{Protocol::Any, Mode::Interval, "", "", false, true}, true, {Protocol::Any, Option::Broadcast, Mode::Single, 7, 8}},
+        {{Protocol::Any, Mode::Interval, "", "", false, true},
+         true,
+         {Protocol::Any, Option::Broadcast, Mode::Single, 7, 8}},
         {{Protocol::TCP, Mode::Any, "", "", false, false}, true, {Protocol::TCP, {}, Mode::Any, 7, 8}},
         {{Protocol::TCP, Mode::Single, "80", "", false, false}, true, {Protocol::TCP, {}, Mode::Single, 80, 8}},
-        {{Protocol::TCP, Mode::Single, "", "", false, true}, false, {Protocol::TCP, Option::Broadcast, Mode::Single, 7, 8}},
-        {{Protocol::TCP, Mode::Interval, "1000", "1000", false, false}, true, {Protocol::TCP, {}, Mode::Interval, 1000, 1000}},
-        {{Protocol::TCP, Mode::Interval, "2000", "1000", false, false}, false, {Protocol::TCP, {}, Mode::Interval, 2000, 1000}},
-        {{Protocol::TCP, Mode::Interval, "2000", "", false, false}, false, {Protocol::TCP, {}, Mode::Interval, 2000, 8}},
+        {{Protocol::TCP, Mode::Single, "", "", false, true},
+         false,
+         {Protocol::TCP, Option::Broadcast, Mode::Single, 7, 8}},
+        {{Protocol::TCP, Mode::Interval, "1000", "1000", false, false},
+         true,
+         {Protocol::TCP, {}, Mode::Interval, 1000, 1000}},
+        {{Protocol::TCP, Mode::Interval, "2000", "1000", false, false},
+         false,
+         {Protocol::TCP, {}, Mode::Interval, 2000, 1000}},
+        {{Protocol::TCP, Mode::Interval, "2000", "", false, false},
+         false,
+         {Protocol::TCP, {}, Mode::Interval, 2000, 8}},
         {{Protocol::ICMP, Mode::Single, "8", "", false, false}, true, {Protocol::ICMP, {}, Mode::Single, 8, 8}},
-        {{Protocol::ICMP, Mode::Single, "3", "", true, false}, true, {Protocol::ICMP, Option::HasCode, Mode::Single, 3, 0}},
-        {{Protocol::IGMP, Mode::Single, "3", "13", true, false}, true, {Protocol::IGMP, Option::HasCode, Mode::Single, 3, 13}},
+        {{Protocol::ICMP, Mode::Single, "3", "", true, false},
+         true,
+         {Protocol::ICMP, Option::HasCode, Mode::Single, 3, 0}},
+        {{Protocol::IGMP, Mode::Single, "3", "13", true, false},
+         true,
+         {Protocol::IGMP, Option::HasCode, Mode::Single, 3, 13}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(int(each.fields.protocol) * 10 + int(each.fields.mode));
