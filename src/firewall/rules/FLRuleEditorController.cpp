@@ -68,12 +68,11 @@ bool isInUse(const auto& object, int index, const FLFirewall& firewall, quint16 
 template <class Object>
 void putBack(RecordList<Object>& objects, const Object* saved, Object& edited)
 {
-    for (Object& object : objects) {
-        if (&object == saved) {
-            edited.useCount = object.useCount;
-            object = std::move(edited);
-        }
-    }
+    Object* object = objects.at(objects.indexOf([&](const Object& each) { return &each == saved; }));
+    if (!object)
+        return;
+    edited.useCount = object->useCount;
+    *object = std::move(edited);
 }
 
 struct RemovalTexts {
@@ -482,6 +481,8 @@ void FLRuleEditorController::removeObject(RecordList<Object> FLNAndSWarehouse::*
     const bool sideIsDestination = &popUp == form_.IBmenuDestination_;
     confirm(&form_, irreversible(text(texts.question, "RulesEditor"), text("Delete")),
             [this, list, reference, request, index, name, sideIsDestination, &button] {
+                if (!rule_)
+                    return;
                 // The warehouse may have been fetched anew while the question was open.
                 warehouseDidChange();
                 auto& objects = (*records_.gWarehouse).*list;
