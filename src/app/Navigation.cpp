@@ -64,7 +64,7 @@ void MainWindowController::addFriendList(quint32, quint32, QWidget*)
 
 void MainWindowController::showIPHistory()
 {
-    // TODO
+    ipHistory_.toggle();
 }
 
 void MainWindowController::windowShouldZoom()

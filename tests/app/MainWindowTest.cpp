@@ -51,6 +51,18 @@ TEST_F(Shell, OpensOnTheDefaultPanelAndFollowsRequestsForAPane)
     EXPECT_FALSE(window().IBoverviewButton_->isChecked());
 }
 
+TEST_F(Shell, TheWindowMenuShowsAndHidesTheIPHistory)
+{
+    launch();
+    auto& toggle = static_cast<Command&>(command("Show IP History Window"));
+    toggle.trigger();
+    ASSERT_TRUE(waitUntil([] { return findWindow("IP History") && findWindow("IP History")->isVisible(); }));
+    toggle.validate();
+    EXPECT_EQ(toggle.text(), "Hide IP History Window");
+    app->showIPHistory(); // As the network pane asks.
+    EXPECT_FALSE(findWindow("IP History"));
+}
+
 TEST_F(Shell, AStandardUserStartsLockedAndNeedsTheRight)
 {
     launch(User::Standard);

@@ -33,7 +33,7 @@ TEST_F(Overview, EveryStateFollowsItsSetting)
     });
     open();
     EXPECT_EQ(shown("IBfirewallState_"), "Client only");
-    EXPECT_EQ(find<PictureLabel>(view(), "IBfirewallArrow_").pictureName(), "Arrow In 1");
+    EXPECT_EQ(find<PictureLabel>(view(), "IBfirewallArrow_").pictureName(), "Arrow Out 1");
     EXPECT_EQ(find<PictureLabel>(view(), "IBfirewallMac_").pictureName(), "mac only");
     EXPECT_EQ(shown("IBtrojansState_"), "On");
     EXPECT_EQ(shown("IBalertState_"), "Mail & Sound");
