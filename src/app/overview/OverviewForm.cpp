@@ -10,6 +10,7 @@ OverviewForm::OverviewForm(const PaneContext& context) : context(context)
     IBfirewallEarth_->setAccessibleName(text("The network"));
     for (FLGaugeView* gauge : {static_cast<FLGaugeView*>(IBgaugeIn_), static_cast<FLGaugeView*>(IBgaugeOut_)})
         gauge->setTrafficIndex(allTrafficSlot);
+    IBlastCheckState_->setText(text("Never"));
     IBinLabel_->setAccessibleName(text("Incoming traffic"));
     IBoutLabel_->setAccessibleName(text("Outgoing traffic"));
 

@@ -32,6 +32,8 @@ struct OverviewForm : QWidget {
     FL_LINK(IBwhoisLink_, text("Whois"), Whois);
     FL_LINK(IBtracerouteLink_, text("Traceroute"), Traceroute);
 
+    FL_WIDGET(TAOverviewLinkView, IBcookiesCleaningCaption_, text("Cookie purge"), TAOverviewLinkView::caption);
+
     FL_STATE(IBfirewallState_, text("Firewall mode"));
     FL_STATE(IBtrojansState_, text("Trojan horse protection"));
     FL_STATE(IBalertState_, text("Alerts"));

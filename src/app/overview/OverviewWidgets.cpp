@@ -45,7 +45,7 @@ void TAOverviewLinkView::drawRect(QPainter& painter)
 {
     const Colors colors(palette());
     QFont shown = font();
-    shown.setUnderline(tag_ != caption && (isHovered() || hasFocus()) && !isDown());
+    shown.setUnderline(tag_ != caption && isHovered() && !isDown());
     painter.setFont(shown);
     painter.setPen(tag_ == caption ? colors.secondaryText : isDown() ? colors.secondaryText : colors.accent);
     painter.drawText(rect() - linkRoom, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
