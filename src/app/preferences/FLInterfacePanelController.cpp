@@ -31,13 +31,15 @@ QWidget* FLInterfacePanelController::loadForm()
 
 void FLInterfacePanelController::initPreferencePanel()
 {
-    const bool available = statusMenu_->isAvailable();
+    const bool available = statusMenu_->hasTray() && statusMenu_->isInstalled();
     form_->IBdisplayMenuExtra_->setEnabled(available);
     form_->IBexplanation_->setText(
-        available ? text("The status menu shows the firewall's mode, and switches the configuration, the mode and "
-                         "the filters without opening Fenlock Q3. It starts with every session.",
-                         "Preferences")
-                  : text("This desktop has no system tray to show the status menu in.", "Preferences"));
+        available                 ? text("The status menu shows the firewall's mode, and switches the configuration, "
+                                                         "the mode and the filters without opening Fenlock Q3. It starts with every "
+                                                         "session.",
+                                         "Preferences")
+        : !statusMenu_->hasTray() ? text("This desktop has no system tray to show the status menu in.", "Preferences")
+                                  : text("The status menu is not installed.", "Preferences"));
     form_->IBdisplayMenuExtra_->setChecked(available && statusMenu_->isRunning());
     connect(form_->IBdisplayMenuExtra_, &QCheckBox::clicked, this, &FLInterfacePanelController::switchDisplayMenuExtra);
     observeDistributedNotification(frontEnd::notification, frontEnd::menuExtraRemoved, this,

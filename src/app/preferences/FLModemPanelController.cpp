@@ -8,7 +8,7 @@ class FLModemPanelController::Model : public TableModel {
 public:
     explicit Model(const std::vector<SerialPort>& ports)
         : TableModel({{.identifier = "SerialPort",
-                       .title = text("Modem", "Preferences"),
+                       .title = text("Serial port", "Preferences"),
                        .width = 200,
                        .grows = true,
                        .sortable = false}}),

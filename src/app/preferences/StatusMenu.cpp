@@ -42,9 +42,14 @@ QString StatusMenu::autostartEntryPath()
            "/autostart/com.tolvane.FenlockMenu.desktop";
 }
 
-bool StatusMenu::isAvailable() const
+bool StatusMenu::hasTray() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable() && QFileInfo(programPath(programName)).isExecutable();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool StatusMenu::isInstalled() const
+{
+    return QFileInfo(programPath(programName)).isExecutable();
 }
 
 bool StatusMenu::isRunning() const

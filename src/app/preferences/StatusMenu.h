@@ -11,8 +11,9 @@ public:
 
     virtual ~StatusMenu() = default;
 
-    /// Whether there is a tray to show it in, and the program to show it.
-    virtual bool isAvailable() const;
+    /// Whether there is a tray to show it in.
+    virtual bool hasTray() const;
+    virtual bool isInstalled() const;
     /// Whether it runs now: its name on the session bus has an owner.
     virtual bool isRunning() const;
     /// Starts it, and has it start with every session. False when it could not be started.
