@@ -277,6 +277,8 @@ TEST(ModemPanel, SecuresTheSelectedModemAndSaysWhenItDoesNotAnswer)
     prompts.answer("Broken Communication.");
     click(*window.window(), "IBsecure_");
     prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message, "It was not possible to communicate with the Modem port you selected.\nThis "
+                                           "modem port has not been securized.");
     EXPECT_EQ(silent.received(), "ATS0=0\rATS0=0\rATS0=0\r");
     click(*window.window(), "IBreset_"); // Says nothing.
     EXPECT_EQ(silent.received().count('\r'), 6);
