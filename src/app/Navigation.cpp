@@ -1,5 +1,8 @@
 #include "app/MainWindowController.h"
 
+#include "protection/antivandal/FLFriendListController.h"
+#include "protection/antivandal/FLStopListController.h"
+
 namespace fenlock {
 
 std::array<FLTabController*, 6> MainWindowController::tabControllers()
@@ -52,14 +55,16 @@ bool MainWindowController::tracerouteStatus() const
     return false; // TODO
 }
 
-void MainWindowController::addStopList(quint32, quint32, QWidget*)
+void MainWindowController::addStopList(quint32 address, quint32 mask, QWidget* window)
 {
-    // TODO
+    antivandal_.loadTab();
+    antivandal_.stopListController()->addFromElsewhere(address, mask, window);
 }
 
-void MainWindowController::addFriendList(quint32, quint32, QWidget*)
+void MainWindowController::addFriendList(quint32 address, quint32 mask, QWidget* window)
 {
-    // TODO
+    antivandal_.loadTab();
+    antivandal_.friendListController()->addFromElsewhere(address, mask, window);
 }
 
 void MainWindowController::showIPHistory()
