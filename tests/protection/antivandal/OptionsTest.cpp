@@ -46,7 +46,7 @@ using Options = PaneTest<FLOptionsController>;
 TEST_F(Options, SwitchesAndSensitivitiesReachTheDaemonAndComeBackAfterASwitch)
 {
     open();
-    prompts.answer("Warning Options");
+    prompts.answer(text("Warning Options", "Antivandal"));
     click(view(), "IBmatrix_6");
     click(view(), "IBmatrix_0");
     QTest::mouseClick(&find(view(), "IBscanSensitivity_"), Qt::LeftButton, {}, QPoint(6 * 12 + 4, 50));
@@ -71,12 +71,12 @@ TEST_F(Options, SwitchesAndSensitivitiesReachTheDaemonAndComeBackAfterASwitch)
 TEST_F(Options, TheCounterStartsAtTheFirstLaunchAndCanBeReset)
 {
     open();
-    EXPECT_EQ(textOf(view(), "IBattackCountStart_"), "First FL launch");
+    EXPECT_EQ(textOf(view(), "IBattackCountStart_"), "Fenlock's first start");
     EXPECT_EQ(textOf(view(), "IBattackLastType_"), "-");
     EXPECT_EQ(textOf(view(), "IBattackLastDate_"), "-");
     prompts.answer("Do you really want to reset the attack counter?", "Reset");
     click(view(), "IBresetCounter_");
-    EXPECT_NE(textOf(view(), "IBattackCountStart_"), "First FL launch");
+    EXPECT_NE(textOf(view(), "IBattackCountStart_"), "Fenlock's first start");
     standin.sync();
     EXPECT_NE(standin.get(&DaemonClient::FLMPGetAttackRecord).countingSince, 0u);
 }

@@ -72,8 +72,8 @@ protected:
 TEST_F(SurfFilter, SwitchesServersAndTheCounterReachTheDaemon)
 {
     open();
-    EXPECT_EQ(textOf(view(), "IBcookiesCountStart_"), "First FL launch");
-    prompts.answer("Cookies Warning Options");
+    EXPECT_EQ(textOf(view(), "IBcookiesCountStart_"), "Fenlock's first start");
+    prompts.answer(text("Cookies Warning Options", "Filters"));
     click(view(), "IBcookiesStop_");
     click(view(), "IBhttpReferer_");
     EXPECT_EQ(standin.get(&DaemonClient::FLMPGetSettings).surfSwitches,
@@ -91,7 +91,7 @@ TEST_F(SurfFilter, SwitchesServersAndTheCounterReachTheDaemon)
 
     prompts.answer("Do you really want to reset the cookie counter?", "Reset");
     click(view(), "IBresetCounter_");
-    EXPECT_NE(textOf(view(), "IBcookiesCountStart_"), "First FL launch");
+    EXPECT_NE(textOf(view(), "IBcookiesCountStart_"), "Fenlock's first start");
     EXPECT_EQ(find<TALCDNumberView>(view(), "IBcookiesCounter_").value(), 0u);
 }
 
