@@ -5,7 +5,7 @@
     <name>Antivandal</name>
     <message>
         <source>Warning Options</source>
-        <translation>While this computer stays hidden, other computers can no longer check that it is reachable: some network tools, games and your provider's diagnostics stop working.</translation>
+        <translation>Hosts that ping this computer often on purpose, such as your provider's monitoring or a game server, may now be put in the Stop List.</translation>
     </message>
 </context>
 <context>

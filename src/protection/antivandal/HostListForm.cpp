@@ -41,6 +41,7 @@ HostListForm::HostListForm(HostListKind kind)
     IBprogress_->setTextVisible(false);
     IBprogress_->setAccessibleName(antivandal("Time left"));
     IBcomment_->setReadOnly(true);
+    IBcomment_->setTabStopDistance(IBcomment_->fontMetrics().horizontalAdvance(text("Note:", "Antivandal")) + 8);
     IBcomment_->setAccessibleName(antivandal("Comment"));
 
     std::vector<Field> fields{Field{IBaddressLabel_, Row{Grow{IBaddress_}, IBdnrButton_}}};

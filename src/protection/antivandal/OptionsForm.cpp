@@ -8,16 +8,17 @@ QString antivandal(const char* key)
     return text(key, "Antivandal");
 }
 
+/// By tag; the daemon logs what each detects with the same words.
 constexpr std::array<const char*, 9> switchTitles{
-    "Detect ping floods",
     "Detect port scans",
     "Detect SYN floods",
-    "Detect UDP floods",
-    "Detect packets with a forged source address",
-    "Detect malformed and overlapping fragments",
-    "Stay hidden: answer no ping and no probe",
-    "Detect packets that claim to come from this computer",
-    "Detect attempts to reach the services of trojans",
+    "Detect oversized pings",
+    "Detect pings to a broadcast address",
+    "Detect forged source addresses",
+    "Detect malformed packets",
+    "Detect ping floods",
+    "Detect overlapping fragments",
+    "Detect trojan horse activity",
 };
 
 /// A sensitivity with its name above and its range below.
