@@ -23,6 +23,7 @@ FilterEntryForm::FilterEntryForm(Kind kind)
     IBcomparator_->setItems({{filters("is"), 0}, {filters("contains"), 1}});
     IBURLAttribute_->setAccessibleName(filters("Part of the address"));
     IBcomparator_->setAccessibleName(filters("Comparison"));
+    IBvalue_->setAccessibleName(filters("Value"));
     if (kind == Kind::Banner) {
         IBvalue_->setPlaceholderText(filters("Such as ads.example.com or /banners/"));
         Column{Row{IBURLAttribute_, IBcomparator_, Grow{IBvalue_}}, buttonRow()}.attachTo(this);
