@@ -61,10 +61,10 @@ void FLTabViewFilterController::removeEntry()
     const char* title = form_->IBarray_->numberOfSelectedRows() == 1 ? "Remove one entry" : "Remove many entries";
     removalWillBegin();
     showSheet(form_->IBarray_, irreversible(text(title, "Fenlock"), text("Remove")),
-              [this](int button) { removalDidEnd(button == Alert::defaultButton); });
+              [this](int button) { sheetRemoveFilterTabViewDidEnd(button == Alert::defaultButton); });
 }
 
-void FLTabViewFilterController::removalDidEnd(bool confirmed)
+void FLTabViewFilterController::sheetRemoveFilterTabViewDidEnd(bool confirmed)
 {
     if (confirmed && !locked())
         removeSelectedEntries();

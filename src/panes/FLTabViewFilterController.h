@@ -51,7 +51,7 @@ protected:
     /// The removal sheet opens: a subclass notes the record that it would remove from.
     virtual void removalWillBegin() {}
     /// The removal sheet closed; by default Remove removes the selected rows.
-    virtual void removalDidEnd(bool confirmed);
+    virtual void sheetRemoveFilterTabViewDidEnd(bool confirmed);
     /// The user clicked one of the switch's buttons.
     virtual void switchMode(int tag) = 0;
 

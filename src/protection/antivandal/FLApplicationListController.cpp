@@ -112,11 +112,8 @@ FLApplicationListController::FLApplicationListController(PaneContext& context)
     connect(form_.IBadd_, &QPushButton::clicked, this, &FLApplicationListController::addApplication);
     connect(form_.IBdelete_, &QPushButton::clicked, this, &FLApplicationListController::removeApplication);
     connect(form_.IBmatrix_, &RadioGroup::clicked, this, &FLApplicationListController::switchMode);
-    connect(form_.IBsystemBehavior_, &QCheckBox::clicked, this,
-            [this] { switchBehavior(form_.IBsystemBehavior_, FLFilteredApplicationList::Flag::SystemApplicationsOff); });
-    connect(form_.IBclassicBehavior_, &QCheckBox::clicked, this, [this] {
-        switchBehavior(form_.IBclassicBehavior_, FLFilteredApplicationList::Flag::ClassicApplicationsOff);
-    });
+    connect(form_.IBsystemBehavior_, &QCheckBox::clicked, this, &FLApplicationListController::switchSystemBehavior);
+    connect(form_.IBclassicBehavior_, &QCheckBox::clicked, this, &FLApplicationListController::switchClassicBehavior);
     connect(form_.IBdefaultBehavior_, &PopUpButton::chosen, this, &FLApplicationListController::switchDefaultBehavior);
     form_.IBdelete_->setEnabled(false);
     context.observeDaemon(frontEnd::applicationChanged, this, [this] { applicationListChanged(); });
@@ -267,11 +264,11 @@ void FLApplicationListController::removeApplication()
         if (records().gFilteredApplicationList.generation() != generation)
             informConfigurationSwitched(form_.IBarray_);
         else if (button == Alert::defaultButton && !locked())
-            removeSelected();
+            removeSelectedEntries();
     });
 }
 
-void FLApplicationListController::removeSelected()
+void FLApplicationListController::removeSelectedEntries()
 {
     QList<int> rows = form_.IBarray_->selectedRows();
     std::ranges::reverse(rows);
@@ -303,6 +300,16 @@ void FLApplicationListController::switchMode(int tag)
         return;
     list().mode.set(FLFilteredApplicationList::Mode::On, tag == ApplicationListForm::FilteringOn);
     push();
+}
+
+void FLApplicationListController::switchSystemBehavior()
+{
+    switchBehavior(form_.IBsystemBehavior_, FLFilteredApplicationList::Flag::SystemApplicationsOff);
+}
+
+void FLApplicationListController::switchClassicBehavior()
+{
+    switchBehavior(form_.IBclassicBehavior_, FLFilteredApplicationList::Flag::ClassicApplicationsOff);
 }
 
 void FLApplicationListController::switchBehavior(QCheckBox* box, FLFilteredApplicationList::Flag flag)

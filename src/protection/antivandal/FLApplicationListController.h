@@ -63,9 +63,11 @@ private:
     void addApplications(const QStringList& paths);
     bool acceptDrop(const QList<QUrl>& urls);
     void removeApplication();
-    void removeSelected();
+    void removeSelectedEntries();
     void switchFlag(const FLFilteredApplicationAvatar& avatar, Flag flag, bool on);
     void switchMode(int tag);
+    void switchSystemBehavior();
+    void switchClassicBehavior();
     void switchBehavior(QCheckBox* box, FLFilteredApplicationList::Flag flag);
     void switchDefaultBehavior(int tag);
     void revealInFinder();

@@ -14,7 +14,7 @@ FLFriendListController::FLFriendListController(PaneContext& context)
 // A trusted host may be one of the computer's own addresses.
 std::optional<QString> FLFriendListController::refusal(quint32 address, quint32) const
 {
-    return friendListRefusal(listContainingIPAddress(*records().gStopList, *records().gFriendList, address));
+    return friendListRefusal(FLAntivandalUtilities::listContainingIPAddress(*records().gStopList, *records().gFriendList, address));
 }
 
 } // namespace fenlock

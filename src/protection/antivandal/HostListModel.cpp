@@ -24,7 +24,7 @@ Cell HostListModel<Item>::cell(int row, const TableColumn& column) const
     if (column.identifier == "address")
         return {TFIPAddressWithMask(item.address, item.mask).stringValue()};
     if (column.identifier == "delay")
-        return {timeLeft(item.endDate, preciseTime())};
+        return {FLAntivandalUtilities::timeLeft(item.endDate, preciseTime())};
     if constexpr (std::is_same_v<Item, FLStopListItem>) {
         // A dated entry is always on: it has no box to click.
         if (column.identifier == "status" && item.endDate == permanentHost)

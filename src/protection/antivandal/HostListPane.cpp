@@ -89,12 +89,12 @@ void HostListPane<Item>::addDurationCommands(QMenu* menu)
 {
     for (const DurationStep& step : durationSteps) {
         addCommand(
-            menu, antivandal(step.extend), [this, step] { changeDuration(step.seconds); },
+            menu, antivandal(step.extend), [this, step] { extendDuration(step.seconds); },
             [this] { return !locked() && oneDatedRow(); });
     }
     for (const DurationStep& step : durationSteps) {
         addCommand(
-            menu, antivandal(step.shorten), [this, step] { changeDuration(-step.seconds); },
+            menu, antivandal(step.shorten), [this, step] { shortenDuration(step.seconds); },
             [this, step] { return !locked() && oneDatedRow() && selectedItem()->endDate - preciseTime() > step.seconds; });
     }
 }
@@ -262,12 +262,12 @@ void HostListPane<Item>::removeHosts()
         if (list().generation() != generation)
             informConfigurationSwitched(form_.IBarray_);
         else if (button == Alert::defaultButton && !locked())
-            removeSelected();
+            removeSelectedEntries();
     });
 }
 
 template <class Item>
-void HostListPane<Item>::removeSelected()
+void HostListPane<Item>::removeSelectedEntries()
 {
     QSet<int> removed;
     for (const int row : form_.IBarray_->selectedRows()) {

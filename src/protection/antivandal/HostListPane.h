@@ -122,8 +122,10 @@ private:
     void addHost();
     void editHost();
     void removeHosts();
-    void removeSelected();
+    void removeSelectedEntries();
     void dropHosts(const QString& text);
+    void extendDuration(qint64 seconds) { changeDuration(seconds); }
+    void shortenDuration(qint64 seconds) { changeDuration(-seconds); }
     void changeDuration(qint64 seconds);
     void findDomainInfo();
     void findRoute();

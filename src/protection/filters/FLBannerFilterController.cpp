@@ -169,12 +169,12 @@ void FLBannerFilterController::editEntry()
     push();
 }
 
-void FLBannerFilterController::removalDidEnd(bool confirmed)
+void FLBannerFilterController::sheetRemoveFilterTabViewDidEnd(bool confirmed)
 {
     if (records().gForbiddenAds.generation() != removedGeneration_)
         informConfigurationSwitched(form_.IBarray_);
     else
-        FLTabViewFilterController::removalDidEnd(confirmed);
+        FLTabViewFilterController::sheetRemoveFilterTabViewDidEnd(confirmed);
 }
 
 void FLBannerFilterController::removeSelectedEntries()

@@ -44,7 +44,7 @@ private:
     void editEntry() override;
     void removeSelectedEntries() override;
     void removalWillBegin() override { removedGeneration_ = records().gForbiddenAds.generation(); }
-    void removalDidEnd(bool confirmed) override;
+    void sheetRemoveFilterTabViewDidEnd(bool confirmed) override;
     void switchMode(int tag) override;
     void print() override;
 

@@ -23,7 +23,7 @@ qsizetype maskLength(const FLDataVaultListItem& item)
 }
 
 /// Prints the vault as the list shows it, with an asterisk for each byte of a text.
-class DataVaultPrintView final : public TableModelPrintView {
+class FLDataFilterPrintView final : public TableModelPrintView {
 public:
     using TableModelPrintView::TableModelPrintView;
 
@@ -172,12 +172,12 @@ void FLDataFilterController::editEntry()
     push();
 }
 
-void FLDataFilterController::removalDidEnd(bool confirmed)
+void FLDataFilterController::sheetRemoveFilterTabViewDidEnd(bool confirmed)
 {
     if (records().gDataVault.generation() != removedGeneration_)
         informConfigurationSwitched(form_.IBarray_);
     else
-        FLTabViewFilterController::removalDidEnd(confirmed);
+        FLTabViewFilterController::sheetRemoveFilterTabViewDidEnd(confirmed);
 }
 
 void FLDataFilterController::removeSelectedEntries()
@@ -193,7 +193,7 @@ void FLDataFilterController::removeSelectedEntries()
 
 void FLDataFilterController::print()
 {
-    const DataVaultPrintView printView(model_, form_.IBarray_->header()->tableColumns(),
+    const FLDataFilterPrintView printView(model_, form_.IBarray_->header()->tableColumns(),
                                        {.headerHeight = 19, .lineHeight = 16, .intercellWidth = 3},
                                        {.sharingColumns = {"label"}, .share = 0.5});
     printView.runOperation(&form_, filters("Data Vault"));

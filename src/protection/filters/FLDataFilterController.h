@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protection/filters/DataEditorController.h"
+#include "protection/filters/FLDataEditorController.h"
 #include "protection/filters/DataVaultForm.h"
 
 namespace fenlock {
@@ -42,7 +42,7 @@ private:
     void editEntry() override;
     void removeSelectedEntries() override;
     void removalWillBegin() override { removedGeneration_ = records().gDataVault.generation(); }
-    void removalDidEnd(bool confirmed) override;
+    void sheetRemoveFilterTabViewDidEnd(bool confirmed) override;
     void switchMode(int tag) override;
     void print() override;
 
@@ -51,7 +51,7 @@ private:
 
     DataVaultModel model_;
     DataVaultForm form_;
-    DataEditorController dataEditorController_;
+    FLDataEditorController dataEditorController_;
     quint64 removedGeneration_ = 0;
 };
 

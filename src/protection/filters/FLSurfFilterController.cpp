@@ -232,11 +232,11 @@ void FLSurfFilterController::removeEntry()
         if (records().gCookiesServerList.generation() != generation)
             informConfigurationSwitched(form_.IBarray_);
         else if (button == Alert::defaultButton && !locked())
-            removeSelected();
+            removeSelectedEntries();
     });
 }
 
-void FLSurfFilterController::removeSelected()
+void FLSurfFilterController::removeSelectedEntries()
 {
     const QList<int> rows = form_.IBarray_->selectedRows();
     int row = 0;

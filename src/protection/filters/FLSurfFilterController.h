@@ -50,7 +50,7 @@ private:
     void addEntry();
     void editEntry();
     void removeEntry();
-    void removeSelected();
+    void removeSelectedEntries();
     void switchEntry(int row, bool on);
 
     CookieServerModel model_;

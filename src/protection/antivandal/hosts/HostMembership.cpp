@@ -7,7 +7,7 @@
 
 namespace fenlock {
 
-ListMembership listContainingIPAddress(const FLStopList& stopList, const FLFriendList& friendList, quint32 address)
+ListMembership FLAntivandalUtilities::listContainingIPAddress(const FLStopList& stopList, const FLFriendList& friendList, quint32 address)
 {
     const auto covering = [address](const auto& item) { return covers(item, address); };
     if (std::ranges::any_of(stopList.items, covering))

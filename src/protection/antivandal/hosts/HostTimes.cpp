@@ -24,7 +24,7 @@ QString part(quint64 count, const char* one, const char* several)
 
 } // namespace
 
-QString timeLeft(qint32 endDate, double now)
+QString FLAntivandalUtilities::timeLeft(qint32 endDate, double now)
 {
     if (endDate == permanentHost)
         return antivandal("Permanent host");

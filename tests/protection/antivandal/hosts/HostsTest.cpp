@@ -27,12 +27,12 @@ TEST(HostText, ReadsByTheLineEndThatGivesMoreLines)
 TEST(HostTimes, TimeLeftAndDuration)
 {
     const double now = 1'000'000;
-    EXPECT_EQ(timeLeft(-1, now), "Permanent host");
-    EXPECT_EQ(timeLeft(1'000'000, now), "Exiting...");
-    EXPECT_EQ(timeLeft(999'000, now), "Exiting...");
-    EXPECT_EQ(timeLeft(1'003'600, now - 0.5), "0:01:00:00");
-    EXPECT_EQ(timeLeft(1'003'600, now + 0.5), "0:00:59:59");
-    EXPECT_EQ(timeLeft(1'090'061, now), "1:01:01:01");
+    EXPECT_EQ(FLAntivandalUtilities::timeLeft(-1, now), "Permanent host");
+    EXPECT_EQ(FLAntivandalUtilities::timeLeft(1'000'000, now), "Exiting...");
+    EXPECT_EQ(FLAntivandalUtilities::timeLeft(999'000, now), "Exiting...");
+    EXPECT_EQ(FLAntivandalUtilities::timeLeft(1'003'600, now - 0.5), "0:01:00:00");
+    EXPECT_EQ(FLAntivandalUtilities::timeLeft(1'003'600, now + 0.5), "0:00:59:59");
+    EXPECT_EQ(FLAntivandalUtilities::timeLeft(1'090'061, now), "1:01:01:01");
 
     EXPECT_EQ(durationText(0), "");
     EXPECT_EQ(durationText(1), "1 second");
@@ -53,9 +53,9 @@ TEST(HostMembership, TheStopListComesFirstAndSwitchedOffEntriesCount)
     friendList.items.add({.address = 0x0A000005});
     friendList.items.add({.address = 0xC0000200, .mask = 0xFF});
 
-    EXPECT_EQ(listContainingIPAddress(stopList, friendList, 0x0A000005), ListMembership::StopList);
-    EXPECT_EQ(listContainingIPAddress(stopList, friendList, 0xC0000209), ListMembership::TrustedGroup);
-    EXPECT_EQ(listContainingIPAddress(stopList, friendList, 0xC0000309), ListMembership::None);
+    EXPECT_EQ(FLAntivandalUtilities::listContainingIPAddress(stopList, friendList, 0x0A000005), ListMembership::StopList);
+    EXPECT_EQ(FLAntivandalUtilities::listContainingIPAddress(stopList, friendList, 0xC0000209), ListMembership::TrustedGroup);
+    EXPECT_EQ(FLAntivandalUtilities::listContainingIPAddress(stopList, friendList, 0xC0000309), ListMembership::None);
     EXPECT_EQ(stopListRefusal(true, 0, ListMembership::None), "This IP address is one of your IP addresses.");
     EXPECT_EQ(stopListRefusal(true, 0xFF, ListMembership::None), "This host contains one of your IP addresses.");
     EXPECT_EQ(friendListRefusal(ListMembership::TrustedGroup),

@@ -21,11 +21,11 @@ private:
 
 /// Edits one entry of the vault: the only place where its text is in the clear. The entry is given and handed back
 /// scrambled; the vault itself is the pane's.
-class DataEditorController : public QObject {
+class FLDataEditorController : public QObject {
     Q_OBJECT
 
 public:
-    explicit DataEditorController(PaneContext& context);
+    explicit FLDataEditorController(PaneContext& context);
 
     /// Blocks until the editor closes; none for Cancel, or when the vault's keys cannot be read.
     std::optional<FLDataVaultListItem> run(QWidget* over, const FLDataVaultListItem& entry);

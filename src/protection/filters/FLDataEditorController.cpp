@@ -1,4 +1,4 @@
-#include "protection/filters/DataEditorController.h"
+#include "protection/filters/FLDataEditorController.h"
 
 #include "kit/forms/FormattedField.h"
 #include "kit/prompts/Alert.h"
@@ -32,7 +32,7 @@ Cell PortModel::cell(int row, const TableColumn&) const
     return {titleOfItemWithTag(services_, port).value_or(QString::number(port))};
 }
 
-DataEditorController::DataEditorController(PaneContext& context)
+FLDataEditorController::FLDataEditorController(PaneContext& context)
     : context_(context), ports_(entry_.ports, *context.menus.sharedTCPUDPMenu())
 {
     setFormatter(form_.IBlabel_, BoundedTextFormatter(maxLabelLength, FixedText<128>::maxBytes));
@@ -48,16 +48,16 @@ DataEditorController::DataEditorController(PaneContext& context)
         return false;
     });
 
-    connect(form_.IBarray_, &ListView::selectionDidChange, this, &DataEditorController::updateButtons);
-    connect(form_.IBarray_, &ListView::doubleAction, this, &DataEditorController::editPort);
-    connect(form_.IBadd_, &QPushButton::clicked, this, &DataEditorController::addPort);
-    connect(form_.IBedit_, &QPushButton::clicked, this, &DataEditorController::editPort);
-    connect(form_.IBremove_, &QPushButton::clicked, this, &DataEditorController::removePorts);
-    connect(portForm_.IBpopUpButton_, &PopUpButton::chosen, this, &DataEditorController::switchPort);
-    connect(portForm_.IBport_, &QLineEdit::textEdited, this, &DataEditorController::portTextDidChange);
+    connect(form_.IBarray_, &ListView::selectionDidChange, this, &FLDataEditorController::updateButtons);
+    connect(form_.IBarray_, &ListView::doubleAction, this, &FLDataEditorController::editPort);
+    connect(form_.IBadd_, &QPushButton::clicked, this, &FLDataEditorController::addPort);
+    connect(form_.IBedit_, &QPushButton::clicked, this, &FLDataEditorController::editPort);
+    connect(form_.IBremove_, &QPushButton::clicked, this, &FLDataEditorController::removePorts);
+    connect(portForm_.IBpopUpButton_, &PopUpButton::chosen, this, &FLDataEditorController::switchPort);
+    connect(portForm_.IBport_, &QLineEdit::textEdited, this, &FLDataEditorController::portTextDidChange);
 }
 
-std::optional<FLDataVaultListItem> DataEditorController::run(QWidget* over, const FLDataVaultListItem& entry)
+std::optional<FLDataVaultListItem> FLDataEditorController::run(QWidget* over, const FLDataVaultListItem& entry)
 {
     const Result<VaultKeys> keys = readVaultKeys();
     if (!keys) {
@@ -85,7 +85,7 @@ std::optional<FLDataVaultListItem> DataEditorController::run(QWidget* over, cons
     return entry_;
 }
 
-bool DataEditorController::endDialog()
+bool FLDataEditorController::endDialog()
 {
     const QString data = form_.IBdata_->text();
     if (data.size() < minDataLength) {
@@ -99,20 +99,20 @@ bool DataEditorController::endDialog()
     return true;
 }
 
-void DataEditorController::updateButtons()
+void FLDataEditorController::updateButtons()
 {
     const int selected = form_.IBarray_->numberOfSelectedRows();
     form_.IBedit_->setEnabled(selected == 1);
     form_.IBremove_->setEnabled(selected > 0);
 }
 
-void DataEditorController::addPort()
+void FLDataEditorController::addPort()
 {
     portMode_ = PortMode::Adding;
     openPortEditor(0);
 }
 
-void DataEditorController::editPort()
+void FLDataEditorController::editPort()
 {
     const std::optional<int> row = form_.IBarray_->selectedRow();
     if (!row)
@@ -122,7 +122,7 @@ void DataEditorController::editPort()
     openPortEditor(entry_.ports[*row]);
 }
 
-void DataEditorController::openPortEditor(quint16 port)
+void FLDataEditorController::openPortEditor(quint16 port)
 {
     portForm_.IBport_->setText(QString::number(port));
     portTextDidChange();
@@ -132,7 +132,7 @@ void DataEditorController::openPortEditor(quint16 port)
     });
 }
 
-void DataEditorController::finishEditingPortEditorPanel()
+void FLDataEditorController::finishEditingPortEditorPanel()
 {
     const quint16 port = quint16(portForm_.IBport_->text().toUInt());
     if (portMode_ == PortMode::Adding && entry_.ports.add(port)) {
@@ -144,7 +144,7 @@ void DataEditorController::finishEditingPortEditorPanel()
     }
 }
 
-void DataEditorController::removePorts()
+void FLDataEditorController::removePorts()
 {
     const int selected = form_.IBarray_->numberOfSelectedRows();
     if (selected == 0)
@@ -161,13 +161,13 @@ void DataEditorController::removePorts()
             });
 }
 
-void DataEditorController::switchPort(int tag)
+void FLDataEditorController::switchPort(int tag)
 {
     if (tag >= 0)
         portForm_.IBport_->setText(QString::number(tag));
 }
 
-void DataEditorController::portTextDidChange()
+void FLDataEditorController::portTextDidChange()
 {
     const QString typed = portForm_.IBport_->text();
     if (typed.isEmpty() || !portForm_.IBpopUpButton_->selectItemWithTag(int(typed.toUInt())))
