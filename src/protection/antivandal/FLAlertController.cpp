@@ -36,7 +36,8 @@ FLAlertController::FLAlertController(PaneContext& context) : FLTabViewController
     for (const auto& [box, option] : checkBoxes(form_))
         connect(box, &QCheckBox::clicked, this, &FLAlertController::endEditing);
     connect(form_.IBmatrix_, &RadioGroup::clicked, this, &FLAlertController::endEditing);
-    for (QLineEdit* field : {form_.IBsenderField_, form_.IBrecipientsField_, form_.IBsmtpField_, form_.IBstopPeriodField_}) {
+    for (QLineEdit* field :
+         {form_.IBsenderField_, form_.IBrecipientsField_, form_.IBsmtpField_, form_.IBstopPeriodField_}) {
         connect(field, &QLineEdit::textEdited, this, [this] { fieldEdited_ = true; });
         connect(field, &QLineEdit::editingFinished, this, &FLAlertController::endFieldEditing);
     }
@@ -46,9 +47,9 @@ FLAlertController::FLAlertController(PaneContext& context) : FLTabViewController
 
 QList<QWidget*> FLAlertController::controls() const
 {
-    return {form_.IBadminCheck_,     form_.IBdialogFrontCheck_, form_.IBspeakCheck_,    form_.IBemailCheck_,
-            form_.IBmatrix_,         form_.IBsenderField_,      form_.IBrecipientsField_, form_.IBsmtpField_,
-            form_.IBsoundCheck_,     form_.IBsoundMenu_,        form_.IBstopPeriodField_, form_.IBstopPeriodMenu_};
+    return {form_.IBadminCheck_, form_.IBdialogFrontCheck_, form_.IBspeakCheck_,      form_.IBemailCheck_,
+            form_.IBmatrix_,     form_.IBsenderField_,      form_.IBrecipientsField_, form_.IBsmtpField_,
+            form_.IBsoundCheck_, form_.IBsoundMenu_,        form_.IBstopPeriodField_, form_.IBstopPeriodMenu_};
 }
 
 void FLAlertController::initTabViewValues()
@@ -57,15 +58,14 @@ void FLAlertController::initTabViewValues()
     for (const auto& [box, option] : checkBoxes(form_))
         box->setChecked(settings.options.has(option));
     form_.IBmatrix_->selectCellWithTag(settings.options.has(Option::AlertDialog) ? AlertForm::ShowAlert
-                                                                                  : AlertForm::StopAttacker);
+                                                                                 : AlertForm::StopAttacker);
     form_.IBsenderField_->setText(settings.mailSender.toString());
     form_.IBrecipientsField_->setText(settings.mailRecipients.toString());
     form_.IBsmtpField_->setText(settings.smtpServer.toString());
     form_.IBsoundMenu_->setCurrentIndex(form_.IBsoundMenu_->findText(settings.alertSound.toString()));
     form_.IBstopPeriodMenu_->selectItemWithTag(int(settings.stopPeriodUnit));
-    form_.IBstopPeriodField_->setText(settings.stopPeriodUnit == PeriodUnit::Infinite
-                                          ? text("Infinite")
-                                          : QString::number(settings.stopPeriodValue));
+    form_.IBstopPeriodField_->setText(
+        settings.stopPeriodUnit == PeriodUnit::Infinite ? text("Infinite") : QString::number(settings.stopPeriodValue));
     fieldEdited_ = false;
     applyEnablingRules();
 }
@@ -135,9 +135,8 @@ void FLAlertController::selectPeriod(int unit)
     if (settings.stopPeriodUnit != PeriodUnit::Infinite && !form_.IBstopPeriodField_->text().isEmpty())
         settings.stopPeriodValue = quint16(form_.IBstopPeriodField_->text().toUInt());
     settings.stopPeriodUnit = PeriodUnit(unit);
-    form_.IBstopPeriodField_->setText(settings.stopPeriodUnit == PeriodUnit::Infinite
-                                          ? text("Infinite")
-                                          : QString::number(settings.stopPeriodValue));
+    form_.IBstopPeriodField_->setText(
+        settings.stopPeriodUnit == PeriodUnit::Infinite ? text("Infinite") : QString::number(settings.stopPeriodValue));
     fieldEdited_ = false;
     applyEnablingRules();
     records().MPSetSettings();

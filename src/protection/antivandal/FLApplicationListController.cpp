@@ -23,8 +23,11 @@ QString antivandal(const char* key)
 std::vector<TableColumn> applicationColumns()
 {
     return {
-        {.identifier = "Application", .title = antivandal("Application"), .width = 260,
-         .kind = TableColumn::PictureAndText, .grows = true},
+        {.identifier = "Application",
+         .title = antivandal("Application"),
+         .width = 260,
+         .kind = TableColumn::PictureAndText,
+         .grows = true},
         {.identifier = "Status", .title = antivandal("Filtered"), .width = 72, .kind = TableColumn::CheckBox},
         {.identifier = "Connect", .title = antivandal("Connect"), .width = 72, .kind = TableColumn::Picture},
         {.identifier = "Accept", .title = antivandal("Accept"), .width = 72, .kind = TableColumn::Picture},
@@ -48,7 +51,10 @@ std::optional<FLFilteredApplicationItem::Flag> flagOf(const TableColumn& column)
 ApplicationModel::ApplicationModel(const std::vector<FLFilteredApplicationAvatar>& avatars,
                                    const FLFilteredApplicationList& list, Switch switched,
                                    std::function<bool(const QList<QUrl>&)> dropped)
-    : TableModel(applicationColumns()), avatars_(avatars), list_(list), switched_(std::move(switched)),
+    : TableModel(applicationColumns()),
+      avatars_(avatars),
+      list_(list),
+      switched_(std::move(switched)),
       dropped_(std::move(dropped))
 {
 }
@@ -142,9 +148,9 @@ void FLApplicationListController::lockTabView()
 {
     model_.setLocked(true);
     form_.IBarray_->deselectAll();
-    for (QWidget* control : std::initializer_list<QWidget*>{form_.IBdefaultBehavior_, form_.IBsystemBehavior_,
-                                                            form_.IBclassicBehavior_, form_.IBmatrix_, form_.IBadd_,
-                                                            form_.IBdelete_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form_.IBdefaultBehavior_, form_.IBsystemBehavior_, form_.IBclassicBehavior_,
+                                         form_.IBmatrix_, form_.IBadd_, form_.IBdelete_})
         control->setEnabled(false);
 }
 

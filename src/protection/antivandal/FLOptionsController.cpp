@@ -91,7 +91,8 @@ void FLOptionsController::showCounter(bool waking)
         form_.IBattackLastType_->setText("-");
         form_.IBattackLastDate_->setText("-");
     } else if (record.lastAttack != 0) {
-        form_.IBattackLastType_->setText(converter_.alertKindToString(record.lastAttackKind, LogWording::Diet).value_or(QString()));
+        form_.IBattackLastType_->setText(
+            converter_.alertKindToString(record.lastAttackKind, LogWording::Diet).value_or(QString()));
         form_.IBattackLastDate_->setText(formatDate(record.lastAttack, dateFormat_));
     }
     if (waking)

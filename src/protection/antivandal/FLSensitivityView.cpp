@@ -19,7 +19,8 @@ void FLSensitivityView::drawRect(QPainter& painter)
 {
     const int height = this->height();
     const SensitivityGeometry geometry = SensitivityGeometry::forSize(width(), height);
-    drawPicture(painter, "Sensitivity", fromBottomUp(QRectF(0, sensitivityBase, width(), height - sensitivityBase), height),
+    drawPicture(painter, "Sensitivity",
+                fromBottomUp(QRectF(0, sensitivityBase, width(), height - sensitivityBase), height),
                 isEnabled() ? QIcon::Normal : QIcon::Disabled);
 
     const Colors colors(palette());

@@ -38,8 +38,9 @@ void FLStopListController::switchHost(int row, bool on)
 
 std::optional<QString> FLStopListController::refusal(quint32 address, quint32 mask) const
 {
-    return stopListRefusal(context().interfaces.containsIPAddressWithJokerMask(address, mask), mask,
-                           FLAntivandalUtilities::listContainingIPAddress(*records().gStopList, *records().gFriendList, address));
+    return stopListRefusal(
+        context().interfaces.containsIPAddressWithJokerMask(address, mask), mask,
+        FLAntivandalUtilities::listContainingIPAddress(*records().gStopList, *records().gFriendList, address));
 }
 
 void FLStopListController::showReason(const FLStopListItem& item)
@@ -59,7 +60,8 @@ void FLStopListController::switchToTrustedGroup()
         return;
     const FLStopListItem moved = list()->items[*row];
     list()->items.removeAtIndex(*row);
-    if (FLAntivandalUtilities::listContainingIPAddress(*list(), *records().gFriendList, moved.address) == ListMembership::TrustedGroup) {
+    if (FLAntivandalUtilities::listContainingIPAddress(*list(), *records().gFriendList, moved.address) ==
+        ListMembership::TrustedGroup) {
         list()->items.add(moved);
         sortArray();
         return;

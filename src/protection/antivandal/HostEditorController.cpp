@@ -28,8 +28,7 @@ HostEditorController::HostEditorController(PaneContext& context, HostListKind ki
     form_.setValidator([this] { return endDialog(); });
 }
 
-std::optional<HostEditorValues> HostEditorController::run(QWidget* over,
-                                                          const std::optional<HostEditorValues>& editing)
+std::optional<HostEditorValues> HostEditorController::run(QWidget* over, const std::optional<HostEditorValues>& editing)
 {
     showDefaultPeriod();
     oldHost_.reset();
@@ -125,8 +124,7 @@ std::optional<QString> HostEditorController::refusal(quint32 address, quint32 ma
 {
     const bool unchanged = oldHost_ == std::pair(address, mask);
     const bool inStopList = FindIndexOfItemWithIPAddressAndMask(*context_.records.gStopList, address, mask) >= 0;
-    const bool inFriendList =
-        FindIndexOfItemWithIPAddressAndMask(*context_.records.gFriendList, address, mask) >= 0;
+    const bool inFriendList = FindIndexOfItemWithIPAddressAndMask(*context_.records.gFriendList, address, mask) >= 0;
     if (kind_ == HostListKind::StopList) {
         if (context_.interfaces.containsIPAddressWithJokerMask(address, mask))
             return antivandal("This host contains one of your IP addresses. Your IP addresses can't be in the Stop "

@@ -7,6 +7,7 @@
 #include "protection/antivandal/hosts/HostMembership.h"
 #include "protection/antivandal/hosts/HostText.h"
 #include "protection/filters/shared/ConfigurationSwitched.h"
+#include "protection/filters/shared/RemoveRows.h"
 
 namespace fenlock {
 namespace {
@@ -95,7 +96,9 @@ void HostListPane<Item>::addDurationCommands(QMenu* menu)
     for (const DurationStep& step : durationSteps) {
         addCommand(
             menu, antivandal(step.shorten), [this, step] { shortenDuration(step.seconds); },
-            [this, step] { return !locked() && oneDatedRow() && selectedItem()->endDate - preciseTime() > step.seconds; });
+            [this, step] {
+                return !locked() && oneDatedRow() && selectedItem()->endDate - preciseTime() > step.seconds;
+            });
     }
 }
 
@@ -218,9 +221,9 @@ void HostListPane<Item>::editHost()
     const quint32 savedAddress = edited.address;
     const quint32 savedMask = edited.mask;
     const quint64 generation = list().generation();
-    const std::optional<HostEditorValues> values = editor_.run(
-        &form_, HostEditorValues{edited.address, edited.mask, edited.endDate, edited.dateAdded,
-                                 edited.comment.toString()});
+    const std::optional<HostEditorValues> values =
+        editor_.run(&form_, HostEditorValues{edited.address, edited.mask, edited.endDate, edited.dateAdded,
+                                             edited.comment.toString()});
     if (list().generation() != generation) {
         informConfigurationSwitched(form_.IBarray_);
         return;
@@ -256,8 +259,8 @@ void HostListPane<Item>::removeHosts()
     if (locked() || selected == 0)
         return;
     const quint64 generation = list().generation();
-    const Alert question = irreversible(text(selected == 1 ? "Remove one entry" : "Remove many entries", "Fenlock"),
-                                        text("Remove"));
+    const Alert question =
+        irreversible(text(selected == 1 ? "Remove one entry" : "Remove many entries", "Fenlock"), text("Remove"));
     showSheet(form_.IBarray_, question, [this, generation](int button) {
         if (list().generation() != generation)
             informConfigurationSwitched(form_.IBarray_);
@@ -269,13 +272,10 @@ void HostListPane<Item>::removeHosts()
 template <class Item>
 void HostListPane<Item>::removeSelectedEntries()
 {
-    QSet<int> removed;
-    for (const int row : form_.IBarray_->selectedRows()) {
+    const QList<int> rows = form_.IBarray_->selectedRows();
+    for (const int row : rows)
         log(Traits::removed, list()->items[row]);
-        removed.insert(row);
-    }
-    int row = 0;
-    list()->items.removeIf([&](const Item&) { return removed.contains(row++); });
+    removeRows(list()->items, rows);
     form_.IBarray_->deselectAll();
     model_.reloadData();
     push();
@@ -361,7 +361,8 @@ void HostListPane<Item>::animateTimeLeft()
 {
     const Item* item = selectedItem();
     if (item && item->endDate != permanentHost)
-        form_.IBprogress_->setValue(int(std::clamp<double>(item->endDate - preciseTime(), 0, form_.IBprogress_->maximum())));
+        form_.IBprogress_->setValue(
+            int(std::clamp<double>(item->endDate - preciseTime(), 0, form_.IBprogress_->maximum())));
 }
 
 template <class Item>
@@ -370,7 +371,8 @@ void HostListPane<Item>::print()
     const std::vector<TableColumn> columns = form_.IBarray_->header()->tableColumns();
     WidthPolicy policy{.share = 0.5};
     for (const TableColumn& column : columns)
-        if (Traits::kind == HostListKind::TrustedGroup || column.identifier == "address" || column.identifier == "delay")
+        if (Traits::kind == HostListKind::TrustedGroup || column.identifier == "address" ||
+            column.identifier == "delay")
             policy.sharingColumns << column.identifier;
     const TableModelPrintView printView(model_, columns, {.headerHeight = 19, .lineHeight = 16, .intercellWidth = 3},
                                         policy);

@@ -37,7 +37,10 @@ struct HostListTraits<FLStopListItem> {
 
     static FLStopListItem newItem(quint32 address, quint32 mask, qint32 now)
     {
-        return {.address = address, .mask = mask, .endDate = permanentHost, .dateAdded = now,
+        return {.address = address,
+                .mask = mask,
+                .endDate = permanentHost,
+                .dateAdded = now,
                 .reason = quint32(LogKind::HostBlocked)};
     }
 };

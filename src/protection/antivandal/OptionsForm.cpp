@@ -38,7 +38,8 @@ OptionsForm::OptionsForm()
 {
     std::vector<LayoutItem> switches;
     for (size_t tag = 0; tag < IBmatrix_.size(); ++tag) {
-        IBmatrix_[tag] = adopt(this, qPrintable(QString("IBmatrix_%1").arg(tag)), new QCheckBox(antivandal(switchTitles[tag])));
+        IBmatrix_[tag] =
+            adopt(this, qPrintable(QString("IBmatrix_%1").arg(tag)), new QCheckBox(antivandal(switchTitles[tag])));
         switches.push_back(IBmatrix_[tag]);
     }
     for (QLabel* field : {IBattackCountStart_, IBattackLastType_, IBattackLastDate_}) {
@@ -51,10 +52,9 @@ OptionsForm::OptionsForm()
         Row{
             Group{antivandal("Detection"), Column(switches)},
             Column{
-                Group{antivandal("Sensitivity"),
-                      Row{sensitivity(antivandal("Ping floods"), IBpingSensitivity_),
-                          sensitivity(antivandal("Port scans"), IBscanSensitivity_),
-                          sensitivity(antivandal("SYN floods"), IBsynSensitivity_)}},
+                Group{antivandal("Sensitivity"), Row{sensitivity(antivandal("Ping floods"), IBpingSensitivity_),
+                                                     sensitivity(antivandal("Port scans"), IBscanSensitivity_),
+                                                     sensitivity(antivandal("SYN floods"), IBsynSensitivity_)}},
                 Group{antivandal("Attacks"),
                       Column{
                           Row{IBattackCounter_, Stretch{}, IBresetCounter_},

@@ -7,7 +7,8 @@ BannerForm::BannerForm()
     IBarray_->setDrawingRowsAlternated(true);
     IBarray_->setNumberOfSelectedRowForContextualMenu(1);
     IBarray_->setAccessibleName(text("Forbidden banners", "Filters"));
-    IBarray_->setEmptyHint(text("Add the hosts and paths of the ads to refuse, or drop a web address here.", "Filters"));
+    IBarray_->setEmptyHint(
+        text("Add the hosts and paths of the ads to refuse, or drop a web address here.", "Filters"));
     Column{
         Row{text("Ad filter:", "Filters"), IBmatrix_, Stretch{}},
         Grow{IBarray_},

@@ -5,7 +5,8 @@
 namespace fenlock {
 
 struct DataVaultForm : FilterListForm {
-    FL_WIDGET(QLabel, IBinfo_, text("The data filter is off: the texts of the vault can leave this computer.", "Filters"));
+    FL_WIDGET(QLabel, IBinfo_,
+              text("The data filter is off: the texts of the vault can leave this computer.", "Filters"));
 
     DataVaultForm();
 };

@@ -4,6 +4,7 @@
 #include "protection/filters/entries/DroppedBanner.h"
 #include "protection/filters/shared/ConfigurationSwitched.h"
 #include "protection/filters/shared/EnableCommands.h"
+#include "protection/filters/shared/RemoveRows.h"
 
 #include <QMimeData>
 
@@ -25,7 +26,9 @@ BannerModel::BannerModel(const Cached<FLForbiddenAds>& ads, std::function<void(i
           {.identifier = "comparator", .title = filters("Comparison"), .width = 100},
           {.identifier = "value", .title = filters("Value"), .width = 260, .grows = true},
       }),
-      ads_(ads), switched_(std::move(switched)), dropped_(std::move(dropped))
+      ads_(ads),
+      switched_(std::move(switched)),
+      dropped_(std::move(dropped))
 {
 }
 
@@ -69,16 +72,18 @@ FLBannerFilterController::FLBannerFilterController(PaneContext& context)
 {
     form_.IBarray_->setTableModel(&model_);
     form_.IBarray_->setMenuValidator([this](StandardAction action) { return validateMenuAction(action); });
-    addEnableCommands(form_.IBarray_->newMenu(),
-                      {.canChange = [this] { return !locked() && records().gForbiddenAds.isLoaded(); },
-                       .count = [this] { return ads().items.count(); },
-                       .selectedRows = [this] { return form_.IBarray_->selectedRows(); },
-                       .isEnabled = [this](int row) { return ads().items[row].flags.has(FLForbiddenItem::Flag::Enabled); },
-                       .setEnabled = [this](int row, bool on) { ads().items[row].flags.set(FLForbiddenItem::Flag::Enabled, on); },
-                       .changed = [this] {
-                           push();
-                           model_.refresh();
-                       }});
+    addEnableCommands(
+        form_.IBarray_->newMenu(),
+        {.canChange = [this] { return !locked() && records().gForbiddenAds.isLoaded(); },
+         .count = [this] { return ads().items.count(); },
+         .selectedRows = [this] { return form_.IBarray_->selectedRows(); },
+         .isEnabled = [this](int row) { return ads().items[row].flags.has(FLForbiddenItem::Flag::Enabled); },
+         .setEnabled = [this](int row, bool on) { ads().items[row].flags.set(FLForbiddenItem::Flag::Enabled, on); },
+         .changed =
+             [this] {
+                 push();
+                 model_.refresh();
+             }});
     attach(form_, {form_.IBmatrix_});
 }
 
@@ -141,8 +146,10 @@ void FLBannerFilterController::addEntry()
     const std::optional<FilterEntryEditor::Entry> added = bannerEditorController_.run(form_.IBarray_, {});
     if (!added || locked())
         return;
-    appendAndSelect(
-        {.part = added->part, .comparison = added->comparison, .flags = FLForbiddenItem::Flag::Enabled, .value = added->value});
+    appendAndSelect({.part = added->part,
+                     .comparison = added->comparison,
+                     .flags = FLForbiddenItem::Flag::Enabled,
+                     .value = added->value});
 }
 
 void FLBannerFilterController::editEntry()
@@ -180,8 +187,7 @@ void FLBannerFilterController::sheetRemoveFilterTabViewDidEnd(bool confirmed)
 void FLBannerFilterController::removeSelectedEntries()
 {
     const QList<int> rows = form_.IBarray_->selectedRows();
-    int row = 0;
-    ads().items.removeIf([&](const FLForbiddenItem&) { return rows.contains(row++); });
+    removeRows(ads().items, rows);
     form_.IBarray_->deselectAll();
     model_.reloadData();
     push();

@@ -4,6 +4,7 @@
 #include "kit/prompts/Alert.h"
 #include "platform/Clock.h"
 #include "protection/filters/entries/BoundedTextFormatter.h"
+#include "protection/filters/shared/RemoveRows.h"
 
 #include <QStandardItemModel>
 
@@ -21,7 +22,8 @@ QString dataEditor(const char* key)
 } // namespace
 
 PortModel::PortModel(const RecordList<quint16>& ports, QStandardItemModel& services)
-    : TableModel({{.identifier = "Port", .title = dataEditor("Port"), .width = 200, .grows = true}}), ports_(ports),
+    : TableModel({{.identifier = "Port", .title = dataEditor("Port"), .width = 200, .grows = true}}),
+      ports_(ports),
       services_(services)
 {
 }
@@ -149,12 +151,11 @@ void FLDataEditorController::removePorts()
     const int selected = form_.IBarray_->numberOfSelectedRows();
     if (selected == 0)
         return;
-    confirm(&form_, irreversible(text(selected == 1 ? "Remove one entry" : "Remove many entries", "Fenlock"),
-                                 text("Remove")),
+    confirm(&form_,
+            irreversible(text(selected == 1 ? "Remove one entry" : "Remove many entries", "Fenlock"), text("Remove")),
             [this] {
                 const QList<int> rows = form_.IBarray_->selectedRows();
-                int row = 0;
-                entry_.ports.removeIf([&](quint16) { return rows.contains(row++); });
+                removeRows(entry_.ports, rows);
                 form_.IBarray_->deselectAll();
                 ports_.reloadData();
                 updateButtons();

@@ -4,6 +4,7 @@
 #include "platform/DateFormat.h"
 #include "protection/filters/shared/ConfigurationSwitched.h"
 #include "protection/filters/shared/EnableCommands.h"
+#include "protection/filters/shared/RemoveRows.h"
 
 namespace fenlock {
 namespace {
@@ -47,7 +48,9 @@ DataVaultModel::DataVaultModel(const Cached<FLDataVault>& vault, QString dateFor
           {.identifier = "data", .title = filters("Data"), .width = 200},
           {.identifier = "date", .title = filters("Last Change"), .width = 160},
       }),
-      vault_(vault), dateFormat_(std::move(dateFormat)), switched_(std::move(switched))
+      vault_(vault),
+      dateFormat_(std::move(dateFormat)),
+      switched_(std::move(switched))
 {
 }
 
@@ -80,20 +83,19 @@ FLDataFilterController::FLDataFilterController(PaneContext& context)
 {
     form_.IBarray_->setTableModel(&model_);
     form_.IBarray_->setMenuValidator([this](StandardAction action) { return validateMenuAction(action); });
-    addEnableCommands(form_.IBarray_->newMenu(),
-                      {.canChange = [this] { return !locked() && records().gDataVault.isLoaded(); },
-                       .count = [this] { return vault().items.count(); },
-                       .selectedRows = [this] { return form_.IBarray_->selectedRows(); },
-                       .isEnabled = [this](int row) {
-                           return vault().items[row].flags.has(FLDataVaultListItem::Flag::Enabled);
-                       },
-                       .setEnabled = [this](int row, bool on) {
-                           vault().items[row].flags.set(FLDataVaultListItem::Flag::Enabled, on);
-                       },
-                       .changed = [this] {
-                           push();
-                           model_.refresh();
-                       }});
+    addEnableCommands(
+        form_.IBarray_->newMenu(),
+        {.canChange = [this] { return !locked() && records().gDataVault.isLoaded(); },
+         .count = [this] { return vault().items.count(); },
+         .selectedRows = [this] { return form_.IBarray_->selectedRows(); },
+         .isEnabled = [this](int row) { return vault().items[row].flags.has(FLDataVaultListItem::Flag::Enabled); },
+         .setEnabled = [this](int row,
+                              bool on) { vault().items[row].flags.set(FLDataVaultListItem::Flag::Enabled, on); },
+         .changed =
+             [this] {
+                 push();
+                 model_.refresh();
+             }});
     attach(form_, {form_.IBmatrix_, form_.IBinfo_});
 }
 
@@ -183,8 +185,7 @@ void FLDataFilterController::sheetRemoveFilterTabViewDidEnd(bool confirmed)
 void FLDataFilterController::removeSelectedEntries()
 {
     const QList<int> rows = form_.IBarray_->selectedRows();
-    int row = 0;
-    vault().items.removeIf([&](const FLDataVaultListItem&) { return rows.contains(row++); });
+    removeRows(vault().items, rows);
     form_.IBarray_->deselectAll();
     model_.reloadData();
     push();
@@ -194,8 +195,8 @@ void FLDataFilterController::removeSelectedEntries()
 void FLDataFilterController::print()
 {
     const FLDataFilterPrintView printView(model_, form_.IBarray_->header()->tableColumns(),
-                                       {.headerHeight = 19, .lineHeight = 16, .intercellWidth = 3},
-                                       {.sharingColumns = {"label"}, .share = 0.5});
+                                          {.headerHeight = 19, .lineHeight = 16, .intercellWidth = 3},
+                                          {.sharingColumns = {"label"}, .share = 0.5});
     printView.runOperation(&form_, filters("Data Vault"));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protection/filters/FLDataEditorController.h"
 #include "protection/filters/DataVaultForm.h"
+#include "protection/filters/FLDataEditorController.h"
 
 namespace fenlock {
 

@@ -6,6 +6,7 @@
 #include "protection/filters/entries/DateWithoutSeconds.h"
 #include "protection/filters/shared/ConfigurationSwitched.h"
 #include "protection/filters/shared/EnableCommands.h"
+#include "protection/filters/shared/RemoveRows.h"
 
 namespace fenlock {
 namespace {
@@ -25,7 +26,8 @@ CookieServerModel::CookieServerModel(const Cached<FLCookiesServerList>& servers,
           {.identifier = "status", .title = {}, .width = 28, .kind = TableColumn::CheckBox, .minWidth = 28},
           {.identifier = "name", .title = filters("Server"), .width = 300, .grows = true},
       }),
-      servers_(servers), switched_(std::move(switched))
+      servers_(servers),
+      switched_(std::move(switched))
 {
 }
 
@@ -55,20 +57,20 @@ FLSurfFilterController::FLSurfFilterController(PaneContext& context)
     FLTableView* table = form_.IBarray_;
     table->setTableModel(&model_);
     table->setMenuValidator([this](StandardAction action) { return validateMenuAction(action); });
-    addEnableCommands(table->newMenu(),
-                      {.canChange = [this] { return !locked() && records().gCookiesServerList.isLoaded(); },
-                       .count = [this] { return servers().items.count(); },
-                       .selectedRows = [table] { return table->selectedRows(); },
-                       .isEnabled = [this](int row) {
-                           return servers().items[row].flags.has(FLCookiesServerListItem::Flag::Enabled);
-                       },
-                       .setEnabled = [this](int row, bool on) {
-                           servers().items[row].flags.set(FLCookiesServerListItem::Flag::Enabled, on);
-                       },
-                       .changed = [this] {
-                           push();
-                           model_.refresh();
-                       }});
+    addEnableCommands(
+        table->newMenu(),
+        {.canChange = [this] { return !locked() && records().gCookiesServerList.isLoaded(); },
+         .count = [this] { return servers().items.count(); },
+         .selectedRows = [table] { return table->selectedRows(); },
+         .isEnabled =
+             [this](int row) { return servers().items[row].flags.has(FLCookiesServerListItem::Flag::Enabled); },
+         .setEnabled = [this](int row,
+                              bool on) { servers().items[row].flags.set(FLCookiesServerListItem::Flag::Enabled, on); },
+         .changed =
+             [this] {
+                 push();
+                 model_.refresh();
+             }});
     connect(table, &ListView::selectionDidChange, this, &FLSurfFilterController::tableViewSelectionDidChange);
     connect(table, &ListView::doubleAction, this, &FLSurfFilterController::editEntry);
     connect(form_.IBadd_, &QPushButton::clicked, this, &FLSurfFilterController::addEntry);
@@ -117,9 +119,9 @@ void FLSurfFilterController::lockTabView()
 void FLSurfFilterController::unlockTabView()
 {
     model_.setLocked(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{form_.IBcookiesStop_, form_.IBcookiesCount_,
-                                                            form_.IBresetCounter_, form_.IBadd_, form_.IBhttpInfo_,
-                                                            form_.IBhttpReferer_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form_.IBcookiesStop_, form_.IBcookiesCount_, form_.IBresetCounter_,
+                                         form_.IBadd_, form_.IBhttpInfo_, form_.IBhttpReferer_})
         control->setEnabled(true);
     tableViewSelectionDidChange();
 }
@@ -226,8 +228,8 @@ void FLSurfFilterController::removeEntry()
     if (locked() || selected == 0)
         return;
     const quint64 generation = records().gCookiesServerList.generation();
-    const Alert question = irreversible(text(selected == 1 ? "Remove one entry" : "Remove many entries", "Fenlock"),
-                                        text("Remove"));
+    const Alert question =
+        irreversible(text(selected == 1 ? "Remove one entry" : "Remove many entries", "Fenlock"), text("Remove"));
     showSheet(form_.IBarray_, question, [this, generation](int button) {
         if (records().gCookiesServerList.generation() != generation)
             informConfigurationSwitched(form_.IBarray_);
@@ -239,8 +241,7 @@ void FLSurfFilterController::removeEntry()
 void FLSurfFilterController::removeSelectedEntries()
 {
     const QList<int> rows = form_.IBarray_->selectedRows();
-    int row = 0;
-    servers().items.removeIf([&](const FLCookiesServerListItem&) { return rows.contains(row++); });
+    removeRows(servers().items, rows);
     form_.IBarray_->deselectAll();
     model_.reloadData();
     tableViewSelectionDidChange();

@@ -18,8 +18,10 @@ class HostListTest : public PaneTest<Controller> {
 protected:
     HostListTest()
     {
-        this->context.interfaces = FLNetworkInterfaceManager(
-            [] { return Result<std::vector<InterfaceAddress>>(std::vector{InterfaceAddress{.name = "eth0", .address = ownAddress}}); });
+        this->context.interfaces = FLNetworkInterfaceManager([] {
+            return Result<std::vector<InterfaceAddress>>(
+                std::vector{InterfaceAddress{.name = "eth0", .address = ownAddress}});
+        });
     }
 
     void open()

@@ -20,12 +20,22 @@ protected:
     {
         setFixedTime(now);
         FLStopList list;
-        list.items.add({.address = 0xC0000207, .endDate = -1, .dateAdded = now - 86400, .reason = 0x406,
+        list.items.add({.address = 0xC0000207,
+                        .endDate = -1,
+                        .dateAdded = now - 86400,
+                        .reason = 0x406,
                         .comment = "Sent spam to the mail server"});
-        list.items.add({.address = 0xC6336400, .mask = 0xFF, .endDate = now + 5400, .dateAdded = now - 1800,
-                        .reason = 0xC00, .comment = "Scanned the ports of this computer"});
-        list.items.add({.address = 0xCB00710C, .flags = FLStopListItem::Flag::Disabled, .endDate = -1,
-                        .dateAdded = now - 7200, .reason = 0x406});
+        list.items.add({.address = 0xC6336400,
+                        .mask = 0xFF,
+                        .endDate = now + 5400,
+                        .dateAdded = now - 1800,
+                        .reason = 0xC00,
+                        .comment = "Scanned the ports of this computer"});
+        list.items.add({.address = 0xCB00710C,
+                        .flags = FLStopListItem::Flag::Disabled,
+                        .endDate = -1,
+                        .dateAdded = now - 7200,
+                        .reason = 0x406});
         daemon.FLMPSetStopList(list);
         standin.sync();
     }

@@ -63,8 +63,8 @@ TEST_F(StopList, BlocksFromElsewhereUnlessTheHostIsOwnOrListed)
     pane->addFromElsewhere(0xCB007101, 0, &view());
     const FLStopList stored = storedStopList();
     ASSERT_EQ(stored.items.count(), 2);
-    EXPECT_EQ(stored.items[1], (FLStopListItem{.address = 0xCB007101, .endDate = -1, .dateAdded = qint32(now),
-                                                .reason = 0x406}));
+    EXPECT_EQ(stored.items[1],
+              (FLStopListItem{.address = 0xCB007101, .endDate = -1, .dateAdded = qint32(now), .reason = 0x406}));
     EXPECT_EQ(logged(), QStringList({"406 cb007101/0"}));
     EXPECT_EQ(columnTexts(table(), "delay"), QStringList({"Permanent host", "Permanent host"}));
 }
@@ -204,8 +204,10 @@ TEST_F(StopList, MovesAHostToTheTrustedGroupWithItsTimeLeft)
     EXPECT_TRUE(storedStopList().items.isEmpty());
     const FLFriendList trusted = storedFriendList();
     ASSERT_EQ(trusted.items.count(), 1);
-    EXPECT_EQ(trusted.items[0], (FLFriendListItem{.address = 0xC0000201, .endDate = qint32(now + 7200),
-                                                   .dateAdded = qint32(now - 60), .comment = "c"}));
+    EXPECT_EQ(
+        trusted.items[0],
+        (FLFriendListItem{
+            .address = 0xC0000201, .endDate = qint32(now + 7200), .dateAdded = qint32(now - 60), .comment = "c"}));
     EXPECT_EQ(logged(), QStringList({"407 c0000201/0", "40a c0000201/0"}));
 }
 

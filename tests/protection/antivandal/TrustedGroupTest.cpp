@@ -27,8 +27,9 @@ TEST_F(TrustedGroup, TrustsOwnAddressesButNoHostThatAListCovers)
     daemon.FLMPSetStopList(stopList);
     store({{.address = 0xCB007100, .mask = 0xFF, .endDate = -1}});
     open();
-    for (const auto& [address, reason] : {std::pair(0xC0000209u, "This host is already in the Stop List."),
-                                          {0xCB007105u, "This IP address is already contained by the Trusted Group."}}) {
+    for (const auto& [address, reason] :
+         {std::pair(0xC0000209u, "This host is already in the Stop List."),
+          {0xCB007105u, "This IP address is already contained by the Trusted Group."}}) {
         prompts.answer("The IP address was not added to the Trusted Group.");
         pane->addFromElsewhere(address, 0, &view());
         prompts.wait();
@@ -50,9 +51,11 @@ TEST_F(TrustedGroup, ADroppedRangeIsTrustedOnceAndTheEditorRefusesAStoppedHost)
     EXPECT_TRUE(dropText(table(), "10.0.0.*\tlab"));
     EXPECT_TRUE(dropText(table(), "no address here"));
     ASSERT_EQ(storedFriendList().items.count(), 1);
-    EXPECT_EQ(storedFriendList().items[0], (FLFriendListItem{.address = 0x0A000000, .mask = 0xFF, .endDate = -1,
-                                                              .dateAdded = storedFriendList().items[0].dateAdded,
-                                                              .comment = "lab"}));
+    EXPECT_EQ(storedFriendList().items[0], (FLFriendListItem{.address = 0x0A000000,
+                                                             .mask = 0xFF,
+                                                             .endDate = -1,
+                                                             .dateAdded = storedFriendList().items[0].dateAdded,
+                                                             .comment = "lab"}));
     EXPECT_EQ(logged(), QStringList({"40a 0a000000/ff"}));
 
     prompts.handle("Trusted Host", [this](QDialog& editor) {
@@ -77,7 +80,8 @@ TEST_F(TrustedGroup, AFetchAfterTheDaemonsNoticeKeepsTheSelectedHost)
     clickTitle(table(), "delay");
     EXPECT_EQ(columnTexts(table(), "address"), QStringList({"192.0.2.2", "192.0.2.1"}));
     selectRows(table(), {0});
-    store({{.address = 0xC0000203, .endDate = -1}, {.address = 0xC0000202, .endDate = now + 600, .dateAdded = now},
+    store({{.address = 0xC0000203, .endDate = -1},
+           {.address = 0xC0000202, .endDate = now + 600, .dateAdded = now},
            {.address = 0xC0000201, .endDate = -1}});
     ASSERT_TRUE(waitUntil([&] { return rowCount(table()) == 3; }));
     ASSERT_EQ(table().selectedRows().size(), 1);

@@ -16,8 +16,11 @@ protected:
     Screenshots()
     {
         FLDataVault vault;
-        vault.items.add({.flags = FLDataVaultListItem::Flag::Enabled, .ports = {443}, .data = "4111 1111 1111 1111",
-                         .date = 1767000000, .label = "Credit card"});
+        vault.items.add({.flags = FLDataVaultListItem::Flag::Enabled,
+                         .ports = {443},
+                         .data = "4111 1111 1111 1111",
+                         .date = 1767000000,
+                         .label = "Credit card"});
         vault.items.add({.data = "Ada Example", .date = 1767100000, .label = "Full name"});
         for (FLDataVaultListItem& item : vault.items)
             FLDataVaultListItemEncrypt(item, *readVaultKeys());
@@ -25,8 +28,10 @@ protected:
 
         FLForbiddenAds ads;
         ads.items.add({.flags = FLForbiddenItem::Flag::Enabled, .value = "ads.example.com"});
-        ads.items.add({.part = FLForbiddenItem::Part::Path, .comparison = FLForbiddenItem::Comparison::Contains,
-                       .flags = FLForbiddenItem::Flag::Enabled, .value = "/banners/"});
+        ads.items.add({.part = FLForbiddenItem::Part::Path,
+                       .comparison = FLForbiddenItem::Comparison::Contains,
+                       .flags = FLForbiddenItem::Flag::Enabled,
+                       .value = "/banners/"});
         daemon.FLMPSetForbiddenAds(ads);
 
         FLCookiesServerList servers;

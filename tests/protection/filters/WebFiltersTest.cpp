@@ -33,7 +33,8 @@ TEST_F(BannerFilter, AddsByTheEditorAndByDroppingAnAddress)
     const FLForbiddenAds ads = stored();
     ASSERT_EQ(ads.items.count(), 2);
     EXPECT_EQ(ads.items[0], (FLForbiddenItem{.comparison = FLForbiddenItem::Comparison::Contains,
-                                             .flags = FLForbiddenItem::Flag::Enabled, .value = "ads"}));
+                                             .flags = FLForbiddenItem::Flag::Enabled,
+                                             .value = "ads"}));
     EXPECT_EQ(ads.items[1].value.toString(), "/x.gif");
     EXPECT_EQ(columnTexts(table(), "URL attribute"), QStringList({"Host Name", "URL Path"}));
     EXPECT_EQ(table().selectedRows(), QList<int>({1}));

@@ -7,7 +7,8 @@
 
 namespace fenlock {
 
-ListMembership FLAntivandalUtilities::listContainingIPAddress(const FLStopList& stopList, const FLFriendList& friendList, quint32 address)
+ListMembership FLAntivandalUtilities::listContainingIPAddress(const FLStopList& stopList,
+                                                              const FLFriendList& friendList, quint32 address)
 {
     const auto covering = [address](const auto& item) { return covers(item, address); };
     if (std::ranges::any_of(stopList.items, covering))
@@ -20,8 +21,8 @@ ListMembership FLAntivandalUtilities::listContainingIPAddress(const FLStopList& 
 std::optional<QString> stopListRefusal(bool isOwnAddress, quint32 mask, ListMembership membership)
 {
     if (isOwnAddress)
-        return text(mask == 0 ? "This IP address is one of your IP addresses." :
-                                "This host contains one of your IP addresses.",
+        return text(mask == 0 ? "This IP address is one of your IP addresses."
+                              : "This host contains one of your IP addresses.",
                     "Antivandal");
     if (membership == ListMembership::StopList)
         return text("This IP address is already contained by the Stop List.", "Antivandal");
@@ -50,9 +51,11 @@ void FLFriendListQuickSort(RecordList<FLFriendListItem>& items, Qt::SortOrder di
     entries.reserve(size_t(items.count()));
     for (int index = 0; index < items.count(); ++index) {
         const FLFriendListItem& item = items[index];
-        const qint64 end = item.endDate == permanentHost ? std::numeric_limits<qint32>::max() + qint64(1) : item.endDate;
-        const std::pair<qint64, qint64> key =
-            column == FriendListColumn::EndDate ? std::pair(end, qint64(item.address)) : std::pair(qint64(item.address), end);
+        const qint64 end =
+            item.endDate == permanentHost ? std::numeric_limits<qint32>::max() + qint64(1) : item.endDate;
+        const std::pair<qint64, qint64> key = column == FriendListColumn::EndDate
+                                                  ? std::pair(end, qint64(item.address))
+                                                  : std::pair(qint64(item.address), end);
         entries.push_back({{sign * key.first, sign * key.second}, index});
     }
     quickSort(std::span(entries), [](const Entry& first, const Entry& second) { return first.key <=> second.key; });

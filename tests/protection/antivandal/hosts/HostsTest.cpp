@@ -53,8 +53,10 @@ TEST(HostMembership, TheStopListComesFirstAndSwitchedOffEntriesCount)
     friendList.items.add({.address = 0x0A000005});
     friendList.items.add({.address = 0xC0000200, .mask = 0xFF});
 
-    EXPECT_EQ(FLAntivandalUtilities::listContainingIPAddress(stopList, friendList, 0x0A000005), ListMembership::StopList);
-    EXPECT_EQ(FLAntivandalUtilities::listContainingIPAddress(stopList, friendList, 0xC0000209), ListMembership::TrustedGroup);
+    EXPECT_EQ(FLAntivandalUtilities::listContainingIPAddress(stopList, friendList, 0x0A000005),
+              ListMembership::StopList);
+    EXPECT_EQ(FLAntivandalUtilities::listContainingIPAddress(stopList, friendList, 0xC0000209),
+              ListMembership::TrustedGroup);
     EXPECT_EQ(FLAntivandalUtilities::listContainingIPAddress(stopList, friendList, 0xC0000309), ListMembership::None);
     EXPECT_EQ(stopListRefusal(true, 0, ListMembership::None), "This IP address is one of your IP addresses.");
     EXPECT_EQ(stopListRefusal(true, 0xFF, ListMembership::None), "This host contains one of your IP addresses.");

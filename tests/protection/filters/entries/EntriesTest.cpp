@@ -11,13 +11,14 @@ TEST(DroppedBanner, TakesThePathOfAnHttpAddressThatFitsWithAByteToSpare)
 {
     const std::optional<FLForbiddenItem> item = bannerEntryForDroppedText("http://ads.example/top/x.gif?size=2#a");
     ASSERT_TRUE(item);
-    EXPECT_EQ(*item, (FLForbiddenItem{.part = FLForbiddenItem::Part::Path, .flags = FLForbiddenItem::Flag::Enabled,
+    EXPECT_EQ(*item, (FLForbiddenItem{.part = FLForbiddenItem::Part::Path,
+                                      .flags = FLForbiddenItem::Flag::Enabled,
                                       .value = "/top/x.gif?size=2#a"}));
     EXPECT_EQ(bannerEntryForDroppedText("http://ads.example/")->value.toString(), "/");
     EXPECT_EQ(bannerEntryForDroppedText("http://h/" + QString(61, 'p'))->value.view().size(), 62);
-    for (const QString& refused : {QString("http://ads.example"), QString("https://ads.example/x"),
-                                   QString("HTTP://ads.example/x"), "http://h/" + QString(62, 'p'),
-                                   "http://h/" + QString(31, u'é')})
+    for (const QString& refused :
+         {QString("http://ads.example"), QString("https://ads.example/x"), QString("HTTP://ads.example/x"),
+          "http://h/" + QString(62, 'p'), "http://h/" + QString(31, u'é')})
         EXPECT_FALSE(bannerEntryForDroppedText(refused)) << refused.toStdString();
 }
 
