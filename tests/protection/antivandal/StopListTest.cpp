@@ -1,7 +1,9 @@
 #include "protection/antivandal/FLStopListController.h"
 
 #include "platform/Clock.h"
+
 #include "protection/antivandal/HostListTest.h"
+#include <QClipboard>
 
 namespace fenlock {
 namespace {
@@ -160,11 +162,16 @@ TEST_F(StopList, DropsTakeNewHostsOnlyAndRemovalsLogEachHost)
     EXPECT_EQ(storedStopList().items[0].comment.toString(), "lab");
     EXPECT_EQ(logged(), QStringList({"406 c6336400/ff"}));
 
+    EXPECT_TRUE(dropText(table(), "10.9.9.9\t" + QString(255, u'\u20ac')));
+    EXPECT_EQ(storedStopList().items[2].comment.toString(), QString(170, u'\u20ac'));
+
     selectRows(table(), {0, 1});
+    pane->perform(StandardAction::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), "198.51.100.*\tlab\n192.0.2.1\n");
     prompts.answer("Remove many entries", "Remove");
     click(view(), "IBremove_");
-    EXPECT_TRUE(storedStopList().items.isEmpty());
-    EXPECT_EQ(logged().mid(1), QStringList({"407 c6336400/ff", "407 c0000201/0"}));
+    ASSERT_EQ(storedStopList().items.count(), 1);
+    EXPECT_EQ(logged().mid(2), QStringList({"407 c6336400/ff", "407 c0000201/0"}));
 }
 
 TEST_F(StopList, ARemovalOrAnEditAfterAFetchChangesNothing)
