@@ -88,6 +88,13 @@ TEST_F(Shell, AStandardUserStartsLockedAndNeedsTheRight)
 TEST_F(Shell, AnImportBringsBackWhatWasExported)
 {
     launch();
+    prompts.handle("Export", [&](QDialog& chooser) {
+        EXPECT_FALSE(command("Lock Interface").isEnabled()) << "a menu works while a file is chosen";
+        chooser.reject();
+    });
+    chooseFromMenu("Export Settings…");
+    EXPECT_TRUE(command("Lock Interface").isEnabled());
+
     prompts.chooseFile("Export", homePath("office"));
     chooseFromMenu("Export Settings…");
     prompts.wait();
