@@ -122,14 +122,21 @@ PYTHON
     start_standin
     sleep 2
     kill -STOP "$standin"
-    sleep 2
-    kill -CONT "$standin"
-    kill -0 "$application" || fail "the application ended while the daemon was stopped"
-    while [[ -n $(windows_named fenlock) ]]; do press "$(windows_named fenlock | head -1)" Escape; sleep 0.3; done
-    if is_administrator; then
-        export_settings third
-        cmp -s "$HOME/first.fenl" "$HOME/third.fenl" || fail "the settings changed while the daemon was away"
+    (sleep 3 && kill -CONT "$standin") &
+    local resumer=$!
+    if is_administrator; then # The request waits for the daemon, and the settings are still those of first.fenl.
+        press "$main" ctrl+s
+        choose_file Export "$HOME/paused"
+        wait_for "[[ -s '$HOME/paused.fenl' ]]" 20 || fail "an export sent to a stopped daemon was lost"
+        cmp -s "$HOME/first.fenl" "$HOME/paused.fenl" || fail "the settings changed while the daemon was away"
     fi
+    wait "$resumer"
+    kill -0 "$application" || fail "the application ended while the daemon was stopped"
+    local alerts=0
+    while [[ -n $(windows_named fenlock) ]] && ((alerts++ < 10)); do
+        press "$(windows_named fenlock | head -1)" Escape
+        sleep 0.3
+    done
 }
 
 shows_a_small_window_for_a_maximize() {
