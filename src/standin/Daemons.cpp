@@ -31,8 +31,9 @@ Result<Store> openStore(bool demo)
     if (!demo)
         return Store::create(firstState());
 
+    // A log that has outlived its store is real history, which no sample may replace.
     const qint64 now = currentTime();
-    const Result<> logged = FirewallLog::write(demoLog(now));
+    const Result<> logged = FirewallLog::exists() ? Result<>() : FirewallLog::write(demoLog(now));
     return logged ? Store::create(demoState(now)) : logged.error();
 }
 

@@ -54,6 +54,11 @@ Result<> FirewallLog::take(FLLogRecord record)
     return write(records);
 }
 
+bool FirewallLog::exists()
+{
+    return QFile::exists(systemPath(logFilePath));
+}
+
 Result<> FirewallLog::write(const std::vector<FLLogRecord>& records)
 {
     return writeLog(logFilePath, serializeLogFile(records));

@@ -13,6 +13,7 @@ public:
     /// Stamps the record and adds it; the oldest make room. The kind that asks for it empties the log instead.
     Result<> take(FLLogRecord record);
 
+    static bool exists();
     static Result<> write(const std::vector<FLLogRecord>& records);
 
 private:

@@ -74,6 +74,16 @@ TEST(Life, FirstStartInstallsTheDaemonsFilesAndMakesNothingUp)
     EXPECT_EQ(gauges[1].name + gauges[4].name + gauges[6].name + gauges[12].name, "WebFTPMailiChat/AIM/ICQ");
     EXPECT_EQ(gauges[26].flags.word, 2);
 
+    EXPECT_EQ(standin.get(&Client::FLMPGetConfigurationManager).names.count(), 1);
+    const FLSettings settings = standin.get(&Client::FLMPGetSettings);
+    EXPECT_EQ(settings.firewallMode, FirewallMode::NoRestrictions);
+    EXPECT_EQ((std::array{settings.pingSensitivity, settings.scanSensitivity, settings.synSensitivity}),
+              (std::array<quint16, 3>{5, 5, 5}));
+    EXPECT_TRUE(settings.stopPeriodValue == 20 && settings.stopPeriodUnit == PeriodUnit::Minutes);
+    for (const PeriodicExport& periodic : std::initializer_list<PeriodicExport>{
+             standin.get(&Client::FLMPGetLogExportStruct), standin.get(&Client::FLMPGetTrafficExportStruct)})
+        EXPECT_TRUE(periodic.periodKind == PeriodKind::Never && !periodic.options.has(ExportOption::Periodic));
+
     EXPECT_TRUE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
     EXPECT_EQ(standin.get(&Client::FLMPGetAttackRecord), FLAttackRecord());
     EXPECT_FALSE(QFile::exists(systemPath(logFilePath)));
@@ -84,15 +94,44 @@ TEST(Life, DemoContentGoesOnlyIntoAFreshRoot)
 {
     Standin standin(Standin::Content::Demo);
     EXPECT_FALSE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
-    EXPECT_FALSE(standin.get(&Client::FLMPGetStopList).items.isEmpty());
     std::set<int> classes;
-    for (const FLLogRecord& record : parseLogFile(contentOf(systemPath(logFilePath))))
+    std::vector<quint32> addresses;
+    for (const FLLogRecord& record : parseLogFile(contentOf(systemPath(logFilePath)))) {
         classes.insert(classOf(record.kind));
+        addresses.insert(addresses.end(), {record.address, record.sourceAddress, record.destinationAddress});
+    }
     EXPECT_THAT(classes, testing::ElementsAre(0, 1, 2, 3));
+
+    // Made-up hosts come from the blocks that are reserved for documentation, so that none is anybody's.
+    const FLStopList stopped = standin.get(&Client::FLMPGetStopList);
+    const FLFriendList trusted = standin.get(&Client::FLMPGetFriendList);
+    EXPECT_TRUE(!stopped.items.isEmpty() && !trusted.items.isEmpty());
+    for (const FLStopListItem& host : stopped.items)
+        addresses.push_back(host.address);
+    for (const FLFriendListItem& host : trusted.items)
+        addresses.push_back(host.address);
+    for (const FLNetwork& network : standin.get(&Client::FLMPGetWarehouse).networks) {
+        for (const FLNetworkPart& part : network.parts)
+            addresses.push_back(network.isPredefined() ? 0 : part.first);
+    }
+    const auto documented = [](quint32 address) {
+        return address == 0 || address >> 8 == 0xC00002 || address >> 8 == 0xC63364 || address >> 8 == 0xCB0071;
+    };
+    EXPECT_THAT(addresses, testing::Each(testing::Truly(documented)));
 
     standin.client().FLMPSetFirewall({});
     standin.restart();
     EXPECT_TRUE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
+
+    // A log that has outlived its store is real history.
+    standin.client().FLMPSendLog(frontEndEvent(LogKind::FrontEndQuit));
+    standin.sync();
+    const QByteArray log = contentOf(systemPath(logFilePath));
+    standin.kill();
+    ASSERT_TRUE(QFile::remove(systemPath(standin::storePath)));
+    standin.start();
+    EXPECT_FALSE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
+    EXPECT_EQ(contentOf(systemPath(logFilePath)), log);
 }
 
 TEST(Life, PlugInLinksAreRenewedAndTheUsersOwnBundlesStay)
@@ -149,7 +188,7 @@ TEST(Life, ASecondStandinRefusesToStart)
     EXPECT_EQ(standin.client().FLMPGetDaemonStatus(), 1u);
 }
 
-TEST(Life, ADamagedStoreIsReportedAndLeftAlone)
+TEST(Life, AStoreThatCannotBeReadIsReportedAndLeftAlone)
 {
     Standin().kill();
     const QString path = systemPath(standin::storePath);
@@ -159,6 +198,14 @@ TEST(Life, ADamagedStoreIsReportedAndLeftAlone)
 
     EXPECT_THAT(refusal(), HasSubstr("damaged"));
     EXPECT_EQ(contentOf(path), damaged);
+
+    // A link to a disk that is away must not pass for a first start, nor must something that is no file.
+    ASSERT_TRUE(QFile::remove(path) && QFile::link("/nowhere/Standin.store", path));
+    EXPECT_THAT(refusal(), HasSubstr(path.toStdString()));
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), "/nowhere/Standin.store");
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path));
+    EXPECT_THAT(refusal(), HasSubstr(path.toStdString()));
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST(Life, AChangeThatCannotBeStoredIsReportedAndNeverConfirmed)
