@@ -115,7 +115,8 @@ no_window_named() { [[ -z $(windows_named "$1") ]]; }
 press() {
     local window=$1
     shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
+        timeout 5 xdotool windowfocus --sync "$window" || fail "window $window cannot be made the active one"
     xdotool key --clearmodifiers "$@"
 }
 
