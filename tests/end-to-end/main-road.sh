@@ -139,6 +139,19 @@ PYTHON
     done
 }
 
+# Locking asks nothing of an administrator; unlocking would, so this comes late on the road.
+locks_the_interface() {
+    if ! is_administrator; then
+        echo "(skipped: the interface started locked for this user)"
+        return
+    fi
+    press "$main" ctrl+shift+l
+    sleep 0.5
+    press "$main" ctrl+s
+    press "$main" ctrl+o
+    ! wait_for "[[ -n \$(windows_named Export)\$(windows_named Import) ]]" 2 || fail "a locked interface chooses files"
+}
+
 shows_a_small_window_for_a_maximize() {
     maximize "$main"
     local small
@@ -167,6 +180,7 @@ steps=(
     switches_tabs_by_clicks
     exports_and_imports
     outlives_the_daemon
+    locks_the_interface
     shows_a_small_window_for_a_maximize
     quits
 )
