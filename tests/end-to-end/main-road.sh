@@ -38,7 +38,7 @@ refuses_a_second_start() {
 
 # The resizable tabs share one size; the Overview holds the window at its smallest.
 switches_tabs_by_clicks() {
-    local overview=(46 46) firewall=(46 121)
+    local overview=(46 46) firewall=(46 121) # In the column of tab buttons, below the menu bar.
     click_at "$main" "${firewall[@]}"
     local smallest
     smallest=$(size_of "$main")
