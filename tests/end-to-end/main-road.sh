@@ -71,6 +71,7 @@ exports_and_imports() {
     fi
     export_settings first
     # A pane that changes a setting does so here, and proves the import by an export that differs from first.fenl.
+    changes_the_firewall_mode
     import_settings first
 
     "$PROGRAMS/fenlock" "$HOME/first.fenl" # As a file manager opens one: the running instance asks.
@@ -80,6 +81,15 @@ exports_and_imports() {
     export_settings second
     cmp -s "$HOME/first.fenl" "$HOME/second.fenl" || fail "an import of the export changed the settings"
     kill -0 "$application" || fail "the application has gone"
+}
+
+# The rule list is the Firewall tab's first pane, which the tab shows since the tabs were switched.
+changes_the_firewall_mode() {
+    local client_only=(131 206)
+    click_at "$main" "${client_only[@]}"
+    screenshot rules
+    export_settings changed
+    ! cmp -s "$HOME/first.fenl" "$HOME/changed.fenl" || fail "the new mode did not reach the daemon"
 }
 
 # The daemon is killed, stopped, replaced by a program that answers junk: the application stays and comes back.
