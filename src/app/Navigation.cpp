@@ -72,7 +72,7 @@ void MainWindowController::addFriendList(quint32, quint32, QWidget*)
 
 void MainWindowController::showIPHistory()
 {
-    // TODO
+    IPlogController_.toggle();
 }
 
 void MainWindowController::windowShouldZoom()

@@ -68,6 +68,24 @@ TEST_F(Shell, FindsWhoOwnsAHostAndTheRouteToItInTheMonitoringTab)
     EXPECT_TRUE(window().IBmonitoringButton_->isChecked());
 }
 
+TEST_F(Shell, TheIPHistoryWindowComesAndGoesFromTheMenuAndFollowsTheLock)
+{
+    launch();
+    chooseFromMenu("Show IP History Window");
+    QWidget* history = findWindow("IP History");
+    ASSERT_TRUE(history);
+    const auto clearCommand = [&] { return history->findChild<QAction*>("Clear History ID"); };
+    ASSERT_TRUE(clearCommand());
+    EXPECT_TRUE(clearCommand()->isEnabled());
+
+    chooseFromMenu("Lock Interface");
+    EXPECT_FALSE(clearCommand()->isEnabled());
+    chooseFromMenu("Hide IP History Window");
+    EXPECT_FALSE(history->isVisible());
+    app->showIPHistory();
+    EXPECT_TRUE(history->isVisible());
+}
+
 TEST_F(Shell, AStandardUserStartsLockedAndNeedsTheRight)
 {
     launch(User::Standard);
