@@ -34,8 +34,8 @@ void MainWindowController::buildMenus()
         windowShouldZoom();
     })->setShortcuts({{"F11"}, {"Shift+F11"}});
     windows->addSeparator();
-    addMenuItem(windows, {}, {}, Always, [this] { showIPHistory(); })->setTitleSource([this] {
-        return text(IPlogController_.isWindowDisplayed() ? "Hide IP History Window" : "Show IP History Window");
+    addMenuItem(windows, {}, {"Ctrl+Shift+H"}, Always, [this] { showIPHistory(); })->setTitleSource([this] {
+        return text(ipHistory_.isWindowDisplayed() ? "Hide IP History Window" : "Show IP History Window");
     });
 
     // TODO: the log window.

@@ -88,7 +88,7 @@ private:
     std::optional<DaemonWait> wait_;
     FLMiniaturizedController normalZoomedWindow_{context_, SmallWindow::Kind::Normal};
     FLMiniaturizedController specialZoomedWindow_{context_, SmallWindow::Kind::Special};
-    FLIPLogController IPlogController_{context_};
+    FLIPLogController ipHistory_{context_};
 
     FLOverviewController overview_{context_};
     FLFirewallController firewall_{context_};

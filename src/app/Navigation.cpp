@@ -72,7 +72,7 @@ void MainWindowController::addFriendList(quint32, quint32, QWidget*)
 
 void MainWindowController::showIPHistory()
 {
-    IPlogController_.toggle();
+    ipHistory_.toggle();
 }
 
 void MainWindowController::windowShouldZoom()

@@ -68,22 +68,29 @@ TEST_F(Shell, FindsWhoOwnsAHostAndTheRouteToItInTheMonitoringTab)
     EXPECT_TRUE(window().IBmonitoringButton_->isChecked());
 }
 
-TEST_F(Shell, TheIPHistoryWindowComesAndGoesFromTheMenuAndFollowsTheLock)
+TEST_F(Shell, TheIPHistoryWindowIsLockedWithTheRest)
 {
     launch();
-    chooseFromMenu("Show IP History Window");
+    app->showIPHistory();
     QWidget* history = findWindow("IP History");
     ASSERT_TRUE(history);
-    const auto clearCommand = [&] { return history->findChild<QAction*>("Clear History ID"); };
-    ASSERT_TRUE(clearCommand());
-    EXPECT_TRUE(clearCommand()->isEnabled());
-
+    QAction* clear = history->findChild<QAction*>("Clear History ID");
+    ASSERT_TRUE(clear);
+    EXPECT_TRUE(clear->isEnabled());
     chooseFromMenu("Lock Interface");
-    EXPECT_FALSE(clearCommand()->isEnabled());
-    chooseFromMenu("Hide IP History Window");
-    EXPECT_FALSE(history->isVisible());
-    app->showIPHistory();
-    EXPECT_TRUE(history->isVisible());
+    EXPECT_FALSE(clear->isEnabled());
+}
+
+TEST_F(Shell, TheWindowMenuShowsAndHidesTheIPHistory)
+{
+    launch();
+    auto& toggle = static_cast<Command&>(command("Show IP History Window"));
+    toggle.trigger();
+    ASSERT_TRUE(waitUntil([] { return findWindow("IP History") && findWindow("IP History")->isVisible(); }));
+    toggle.validate();
+    EXPECT_EQ(toggle.text(), "Hide IP History Window");
+    app->showIPHistory(); // As the network pane asks.
+    EXPECT_FALSE(findWindow("IP History"));
 }
 
 TEST_F(Shell, AStandardUserStartsLockedAndNeedsTheRight)
