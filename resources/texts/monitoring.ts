@@ -24,6 +24,26 @@
         <translation>No network connection</translation>
     </message>
     <message>
+        <source>Outside IP error</source>
+        <translation>The outside address is unknown</translation>
+    </message>
+    <message>
+        <source>Outside IP error Time Out</source>
+        <translation>The address echo service did not answer in time. Check the connection to the Internet, then try again.</translation>
+    </message>
+    <message>
+        <source>Outside IP error File Not Found</source>
+        <translation>The address echo service has no page for this request. Check the service named under “Address echo host” in the settings.</translation>
+    </message>
+    <message>
+        <source>Outside IP error Generic</source>
+        <translation>The address echo service could not be asked, or its answer could not be read.</translation>
+    </message>
+    <message>
+        <source>Outside IP error No Service</source>
+        <translation>No address echo service is set up, so nothing was asked. Name one under “Address echo host” in the settings.</translation>
+    </message>
+    <message>
         <source>Default Server Name</source>
         <translation>whois.example.net</translation>
     </message>

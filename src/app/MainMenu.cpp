@@ -33,7 +33,10 @@ void MainWindowController::buildMenus()
     addMenuItem(windows, text("Zoom"), {}, Always, [this] {
         windowShouldZoom();
     })->setShortcuts({{"F11"}, {"Shift+F11"}});
-    // TODO: the IP history window.
+    windows->addSeparator();
+    addMenuItem(windows, {}, {"Ctrl+Shift+H"}, Always, [this] { showIPHistory(); })->setTitleSource([this] {
+        return text(ipHistory_.isWindowDisplayed() ? "Hide IP History Window" : "Show IP History Window");
+    });
 
     // TODO: the log window.
 

@@ -151,6 +151,7 @@ void MainWindowController::setLocked(bool locked)
         tab->setLocked(locked);
     normalZoomedWindow_.setLocked(locked);
     specialZoomedWindow_.setLocked(locked);
+    ipHistory_.setLocked(locked);
 }
 
 } // namespace fenlock

@@ -12,6 +12,7 @@
 #include "app/window/WindowFrame.h"
 #include "kit/menus/Command.h"
 #include "model/system/Privileges.h"
+#include "monitoring/history/FLIPLogController.h"
 #include "monitoring/traffic/FLMiniaturizedController.h"
 #include "platform/AddressMonitor.h"
 
@@ -87,6 +88,7 @@ private:
     std::optional<DaemonWait> wait_;
     FLMiniaturizedController normalZoomedWindow_{context_, SmallWindow::Kind::Normal};
     FLMiniaturizedController specialZoomedWindow_{context_, SmallWindow::Kind::Special};
+    FLIPLogController ipHistory_{context_};
 
     FLOverviewController overview_{context_};
     FLFirewallController firewall_{context_};

@@ -33,19 +33,6 @@ Alert reminder()
     };
 }
 
-void openBackupApplication()
-{
-    const auto application = findBackupApplication();
-    if (const auto launched = application ? launchApplication(*application) : Error{"Stowline Q is not installed"};
-        !launched)
-        systemLog(launched.error().message);
-}
-
-void remindTomorrow()
-{
-    SLISetReminderDate(consoleUser(), quint32(currentTime() + postponement));
-}
-
 } // namespace
 
 SLAlertMainController::SLAlertMainController() : IBMainWindow_(reminder()) {}
@@ -54,9 +41,28 @@ void SLAlertMainController::run()
 {
     QTimer::singleShot(0, &IBMainWindow_, &QWidget::activateWindow);
     if (IBMainWindow_.runModal(nullptr))
-        openBackupApplication();
+        IBAlertOK();
     else
-        remindTomorrow();
+        IBAlertCancel();
+}
+
+void SLAlertMainController::IBAlertOK()
+{
+    launchApplication();
+}
+
+void SLAlertMainController::IBAlertCancel()
+{
+    SLISetReminderDate(consoleUser(), quint32(currentTime() + postponement));
+}
+
+void SLAlertMainController::launchApplication()
+{
+    const auto application = findBackupApplication();
+    if (const auto launched =
+            application ? fenlock::launchApplication(*application) : Error{"Stowline Q is not installed"};
+        !launched)
+        systemLog(launched.error().message);
 }
 
 } // namespace fenlock

@@ -16,6 +16,11 @@ public:
     void run();
 
 private:
+    void IBAlertOK();
+    void IBAlertCancel();
+    /// Opens the backup application, when there is one.
+    static void launchApplication();
+
     AlertDialog IBMainWindow_;
 };
 

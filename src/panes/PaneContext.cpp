@@ -10,6 +10,7 @@ void PaneContext::load()
 {
     records.fetchEverything();
     menus.buildMenus();
+    logConverter.initAll();
     interfaces.update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "kit/menus/FLMenuServer.h"
 #include "model/daemon/RecordCache.h"
+#include "model/log/FLLogConverter.h"
 #include "model/system/FLNetworkInterfaceManager.h"
 #include "model/traffic/FLMonitoredDataSource.h"
 #include "panes/Navigator.h"
@@ -27,6 +28,8 @@ public:
     RecordCache records;
     FLNetworkInterfaceManager interfaces;
     FLMenuServer menus;
+    /// Words the kinds of log records.
+    FLLogConverter logConverter;
     FLSpooler spooler;
     FLMonitoredDataSource sampler{spooler};
 

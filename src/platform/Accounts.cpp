@@ -13,7 +13,9 @@ std::optional<Account> accountFrom(const passwd* entry)
 {
     if (!entry)
         return {};
-    return Account{entry->pw_uid, QString::fromLocal8Bit(entry->pw_name), QFile::decodeName(entry->pw_dir)};
+    const QString name = QString::fromLocal8Bit(entry->pw_name);
+    const QString fullName = QString::fromLocal8Bit(entry->pw_gecos).section(',', 0, 0).trimmed();
+    return Account{entry->pw_uid, name, QFile::decodeName(entry->pw_dir), fullName.isEmpty() ? name : fullName};
 }
 
 } // namespace

@@ -11,6 +11,8 @@ struct Account {
     uid_t uid = 0;
     QString name;
     QString home;
+    /// The first field of the account's comment, as "Ada Lovelace"; the login name where it is empty.
+    QString fullName;
 };
 
 std::optional<Account> accountNamed(const QString& name);

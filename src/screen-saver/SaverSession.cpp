@@ -7,19 +7,24 @@ namespace fenlock {
 namespace {
 
 constexpr char orderKey[] = "Index Array";
+constexpr std::chrono::seconds timeout{10};
 
 } // namespace
 
 SaverSession::SaverSession()
 {
-    DaemonClient client;
-    client.FLMPSetSender(codes::companion);
-    client.setTimeout(std::chrono::seconds(10));
-    daemonStatus_ = quint8(client.FLMPGetDaemonStatus());
+    // The shared daemon is asked as the status menu is, the firewall daemon as the main application is.
+    DaemonClient asCompanion;
+    asCompanion.FLMPSetSender(codes::companion);
+    asCompanion.setTimeout(timeout);
+    daemonStatus_ = quint8(asCompanion.FLMPGetDaemonStatus());
     if (!isFenlockRunning())
         return;
 
-    client.FLMPGetMonitoredServicesBase(monitoredServicesBase_);
+    DaemonClient asApplication;
+    asApplication.FLMPSetSender(codes::application);
+    asApplication.setTimeout(timeout);
+    asApplication.FLMPGetMonitoredServicesBase(monitoredServicesBase_);
     spooler_.startSpooling();
     indexArray_ = serviceOrder(defaults_.value(orderKey), monitoredServicesBase_);
 }

@@ -38,7 +38,7 @@ refuses_a_second_start() {
 
 # The resizable tabs share one size; the Overview holds the window at its smallest.
 switches_tabs_by_clicks() {
-    local overview=(46 46) firewall=(46 121)
+    local overview=(46 46) firewall=(46 121) # In the column of tab buttons, below the menu bar.
     click_at "$main" "${firewall[@]}"
     local smallest
     smallest=$(size_of "$main")
@@ -71,6 +71,7 @@ exports_and_imports() {
     fi
     export_settings first
     # A pane that changes a setting does so here, and proves the import by an export that differs from first.fenl.
+    changes_the_firewall_mode
     import_settings first
 
     "$PROGRAMS/fenlock" "$HOME/first.fenl" # As a file manager opens one: the running instance asks.
@@ -80,6 +81,15 @@ exports_and_imports() {
     export_settings second
     cmp -s "$HOME/first.fenl" "$HOME/second.fenl" || fail "an import of the export changed the settings"
     kill -0 "$application" || fail "the application has gone"
+}
+
+# The rule list is the Firewall tab's first pane, which the tab shows since the tabs were switched.
+changes_the_firewall_mode() {
+    local client_only=(131 206)
+    click_at "$main" "${client_only[@]}"
+    screenshot rules
+    export_settings changed
+    ! cmp -s "$HOME/first.fenl" "$HOME/changed.fenl" || fail "the new mode did not reach the daemon"
 }
 
 # The daemon is killed, stopped, replaced by a program that answers junk: the application stays and comes back.
@@ -122,14 +132,34 @@ PYTHON
     start_standin
     sleep 2
     kill -STOP "$standin"
-    sleep 2
-    kill -CONT "$standin"
-    kill -0 "$application" || fail "the application ended while the daemon was stopped"
-    while [[ -n $(windows_named fenlock) ]]; do press "$(windows_named fenlock | head -1)" Escape; sleep 0.3; done
-    if is_administrator; then
-        export_settings third
-        cmp -s "$HOME/first.fenl" "$HOME/third.fenl" || fail "the settings changed while the daemon was away"
+    (sleep 3 && kill -CONT "$standin") &
+    local resumer=$!
+    if is_administrator; then # The request waits for the daemon, and the settings are still those of first.fenl.
+        press "$main" ctrl+s
+        choose_file Export "$HOME/paused"
+        wait_for "[[ -s '$HOME/paused.fenl' ]]" 20 || fail "an export sent to a stopped daemon was lost"
+        cmp -s "$HOME/first.fenl" "$HOME/paused.fenl" || fail "the settings changed while the daemon was away"
     fi
+    wait "$resumer"
+    kill -0 "$application" || fail "the application ended while the daemon was stopped"
+    local alerts=0
+    while [[ -n $(windows_named fenlock) ]] && ((alerts++ < 10)); do
+        press "$(windows_named fenlock | head -1)" Escape
+        sleep 0.3
+    done
+}
+
+# Locking asks nothing of an administrator; unlocking would, so this comes late on the road.
+locks_the_interface() {
+    if ! is_administrator; then
+        echo "(skipped: the interface started locked for this user)"
+        return
+    fi
+    press "$main" ctrl+shift+l
+    sleep 0.5
+    press "$main" ctrl+s
+    press "$main" ctrl+o
+    ! wait_for "[[ -n \$(windows_named Export)\$(windows_named Import) ]]" 2 || fail "a locked interface chooses files"
 }
 
 shows_a_small_window_for_a_maximize() {
@@ -160,6 +190,7 @@ steps=(
     switches_tabs_by_clicks
     exports_and_imports
     outlives_the_daemon
+    locks_the_interface
     shows_a_small_window_for_a_maximize
     quits
 )

@@ -3,6 +3,7 @@
 #include "screen-saver/ServiceOrder.h"
 
 #include "support/panes/DaemonTest.h"
+#include "support/ports/ScriptedPort.h"
 #include "support/widgets/Lists.h"
 
 namespace fenlock {
@@ -32,6 +33,17 @@ TEST(ServiceOrder, KeepsWhatIsValidAndAppendsEveryOtherService)
     EXPECT_EQ(serviceOrder(QVariantList{3, 99, 27, 5, -1, "x", 3}, base), QList<int>({3, 27, 0, 1, 2, 4, 6}));
     EXPECT_EQ(serviceOrder(QVariantList{27, 6, 4, 3, 2, 1}, base).back(), 0);
     EXPECT_EQ(serviceOrder(QVariantList{3}, {}), QList<int>{27});
+}
+
+TEST(SaverSession, AsksTheSharedDaemonAsACompanionAndTheFirewallDaemonAsTheApplication)
+{
+    ScriptedPort shared("Tolvane Daemon");
+    ScriptedPort firewall("Fenlock Daemon");
+    shared.answer(3, hex("00000001"));
+    const SaverSession session;
+    EXPECT_TRUE(session.isFenlockRunning());
+    EXPECT_EQ(shared.takeRequests(), QList<QByteArray>{"F5LKTLVX" + hex("00000003 00000004") + "F2LK"});
+    EXPECT_EQ(firewall.takeRequests(), QList<QByteArray>{"F3LKF2LK" + hex("0000002C 00000000")});
 }
 
 TEST_F(Saver, ScreensShowSuccessiveServicesUntilTheyRunOut)

@@ -1,10 +1,14 @@
 #include "app/tabs/FLFirewallController.h"
 
+#include "firewall/log/FLLogController.h"
+#include "firewall/rules/FLGeneralController.h"
+
 namespace fenlock {
 
 void FLFirewallController::createPanes()
 {
-    // TODO: add the panes.
+    addPane<FLGeneralController>(Pane::Rules, text("Rules", "Firewall"));
+    addPane<FLLogController>(Pane::Log, text("Log", "Firewall"));
 }
 
 } // namespace fenlock

@@ -1,6 +1,7 @@
 #include "app/tabs/FLMonitoringController.h"
 
 #include "kit/prompts/Alert.h"
+#include "monitoring/network/FLNetworkMonitoringController.h"
 #include "monitoring/traceroute/FLTracerouteMonitoringController.h"
 #include "monitoring/traffic/FLTrafficMonitoringController.h"
 #include "monitoring/whois/FLWhoisMonitoringController.h"
@@ -10,6 +11,7 @@ namespace fenlock {
 void FLMonitoringController::createPanes()
 {
     trafficMonitoringController_ = addPane<FLTrafficMonitoringController>(Pane::Traffic, text("Traffic"));
+    addPane<FLNetworkMonitoringController>(Pane::Network, text("Network"));
     whoisMonitoringController_ = addPane<FLWhoisMonitoringController>(Pane::Whois, text("Whois"));
     tracerouteMonitoringController_ = addPane<FLTracerouteMonitoringController>(Pane::Traceroute, text("Traceroute"));
 }

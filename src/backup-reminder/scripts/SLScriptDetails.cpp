@@ -36,15 +36,15 @@ bool SLScriptDetails::isValidName(const QString& name, int forScript) const
 void SLScriptDetails::loadNewScript()
 {
     scriptIndex_ = scriptTotal();
-    scriptDetails_ = record(
+    scriptDetails = record(
         newScriptRecord(newScriptName([this](const QString& name) { return isValidNameForCurrentScript(name); })));
-    scriptSrcs_.clear();
-    addScript(scriptDetails_);
+    scriptSrcs.clear();
+    addScript(scriptDetails);
 }
 
 void SLScriptDetails::loadDetailsForScript(int index)
 {
-    if (!prefsLoaded_)
+    if (!prefsLoaded)
         loadPrefs();
     if (index >= scriptTotal())
         index = 0;
@@ -68,7 +68,7 @@ void SLScriptDetails::loadDetailsForScript(int index)
     default:
         if (!isListed(index))
             return;
-        scriptDetails_ = record(*scripts_[index]);
+        scriptDetails = record(*scripts_[index]);
     }
     scriptIndex_ = index;
     loadSources();
@@ -77,7 +77,7 @@ void SLScriptDetails::loadDetailsForScript(int index)
 void SLScriptDetails::saveCurrentScript()
 {
     if (isListed(scriptIndex_))
-        scripts_[scriptIndex_] = scriptDetails_;
+        scripts_[scriptIndex_] = scriptDetails;
 }
 
 void SLScriptDetails::loadDefaultBackupScript()
@@ -121,7 +121,7 @@ void SLScriptDetails::loadDefaultArchiveScript()
 
 void SLScriptDetails::useTemplate(const ScriptRecord& script, const QString& type, const QString& name)
 {
-    scriptDetails_ = script;
+    scriptDetails = script;
     setScriptType(type);
     setScriptName(name);
 }
@@ -155,16 +155,16 @@ QString SLScriptDetails::debugInfos() const
 
 void SLScriptDetails::loadExceptionsConfigWithName(const QString& name)
 {
-    if (exceptionsConfigurations_.contains(name))
-        set("Exceptions", exceptionsConfigurations_[name]);
+    if (exceptionsConfigurations.contains(name))
+        set("Exceptions", exceptionsConfigurations[name]);
 }
 
 void SLScriptDetails::set(const QString& key, const QVariant& content)
 {
     if (content.isValid())
-        scriptDetails_->insert(key, content);
+        scriptDetails->insert(key, content);
     else
-        scriptDetails_->remove(key);
+        scriptDetails->remove(key);
 }
 
 void SLScriptDetails::setInside(const QString& dictionary, const QString& key, const QVariant& content)

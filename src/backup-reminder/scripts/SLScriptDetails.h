@@ -118,19 +118,19 @@ public:
 
     // Saved sets of exceptions.
 
-    QStringList exceptionsConfigNames() const { return exceptionsConfigurations_.keys(); }
-    void saveCurrentConfigAs(const QString& name) { exceptionsConfigurations_.insert(name, exceptionList()); }
+    QStringList exceptionsConfigNames() const { return exceptionsConfigurations.keys(); }
+    void saveCurrentConfigAs(const QString& name) { exceptionsConfigurations.insert(name, exceptionList()); }
     void loadExceptionsConfigWithName(const QString& name);
-    void removeConfig(const QString& name) { exceptionsConfigurations_.remove(name); }
+    void removeConfig(const QString& name) { exceptionsConfigurations.remove(name); }
 
     // The sources (SLScriptDetailsVolumes.cpp). Getters read a working list; setters change the script and then
     // rebuild that list. A setter's index past the end appends.
 
     void loadSources();
-    int srcsCount() const { return int(scriptSrcs_.size()); }
-    QVariantList srcsInfos() const { return scriptSrcs_; }
-    QVariant srcInfosAtIndex(int index) const { return scriptSrcs_.value(index); }
-    void setTmpSrcs(const QVariantList& sources) { scriptSrcs_ = sources; }
+    int srcsCount() const { return int(scriptSrcs.size()); }
+    QVariantList srcsInfos() const { return scriptSrcs; }
+    QVariant srcInfosAtIndex(int index) const { return scriptSrcs.value(index); }
+    void setTmpSrcs(const QVariantList& sources) { scriptSrcs = sources; }
     void removeTmpSrcAtIndex(int index);
 
     /// Past the end, a local item whose texts are empty.
@@ -138,6 +138,27 @@ public:
 
     /// The single source of a script in the earlier form.
     VolumeEntry src() const { return VolumeEntry(value("Source")); }
+    bool srcIsLocal() const { return src().isLocal(); }
+    StoredText srcDMGName() const { return src().dmgName(); }
+
+    bool srcIsLocalAtIndex(int index) const { return srcAtIndex(index).isLocal(); }
+    bool srcMountAsGuestAtIndex(int index) const { return srcAtIndex(index).mountAsGuest(); }
+    StoredText srcMountIDAtIndex(int index) const { return srcAtIndex(index).mountID(); }
+    StoredText srcConnectionPathAtIndex(int index) const { return srcAtIndex(index).connectionPath(); }
+    StoredText srcProtocolAtIndex(int index) const { return srcAtIndex(index).protocol(); }
+    StoredText srcUserAtIndex(int index) const { return srcAtIndex(index).user(); }
+    StoredText srcDMGNameAtIndex(int index) const { return srcAtIndex(index).dmgName(); }
+    StoredText srcVolumeNameAtIndex(int index) const { return srcAtIndex(index).volumeName(); }
+    QImage srcIconAtIndex(int index) const { return srcAtIndex(index).icon(); }
+
+    // Where a local item's alias leads now. Resolving never asks the user anything, so an item on a volume that is
+    // not mounted is not found.
+    StoredText resolveSrcAliasAtIndex(int index) const
+    {
+        return hasSource(index) ? srcAtIndex(index).resolveAlias() : std::nullopt;
+    }
+    StoredText resolveSrcAlias() const { return src().resolveAlias(); }
+    StoredText resolveDestAlias() const { return dest().resolveAlias(); }
 
     QString srcPwdAtIndex(int index) const { return srcAtIndex(index).password(cipher_); }
     StoredText srcPathAtIndex(int index) const;
@@ -163,6 +184,15 @@ public:
 
     QVariant destInfos() const { return value("Destination"); }
     VolumeEntry dest() const { return VolumeEntry(destInfos()); }
+    bool destIsLocal() const { return dest().isLocal(); }
+    bool destMountAsGuest() const { return dest().mountAsGuest(); }
+    StoredText destMountID() const { return dest().mountID(); }
+    StoredText destConnectionPath() const { return dest().connectionPath(); }
+    StoredText destProtocol() const { return dest().protocol(); }
+    StoredText destUser() const { return dest().user(); }
+    StoredText destDMGName() const { return dest().dmgName(); }
+    StoredText destVolumeName() const { return dest().volumeName(); }
+    QImage destIcon() const { return dest().icon(); }
     QString destPwd() const { return dest().password(cipher_); }
     StoredText destPath() const;
     StoredText destCompletePath() const;
@@ -192,7 +222,7 @@ private:
     bool isListed(int index) const { return index >= 0 && index < scriptTotal(); }
     bool hasSource(int index) const { return index >= 0 && index < srcsCount(); }
 
-    QVariant value(const QString& key, const QVariant& absent = {}) const { return scriptDetails_->value(key, absent); }
+    QVariant value(const QString& key, const QVariant& absent = {}) const { return scriptDetails->value(key, absent); }
     void set(const QString& key, const QVariant& content);
     void setInside(const QString& dictionary, const QString& key, const QVariant& content);
     void setInSource(int index, const QString& key, const QVariant& content);
@@ -201,20 +231,20 @@ private:
     PasswordCipher cipher_;
     int scriptIndex_ = 0;
     std::vector<ScriptRecord> scripts_;
-    QVariantMap exceptionsConfigurations_;
-    ScriptRecord scriptDetails_ = record();
+    QVariantMap exceptionsConfigurations;
+    ScriptRecord scriptDetails = record();
     ScriptRecord backup_ = record();
     ScriptRecord synchro_ = record();
     ScriptRecord clone_ = record();
     ScriptRecord archive_ = record();
-    QVariantList scriptSrcs_;
+    QVariantList scriptSrcs;
     qint32 reminderDayPeriod_ = 0;
     qint8 reminderActivation_ = 0;
     qint32 lastExecutionDate_ = 0;
     qint8 brushedMetalWindow_ = 0;
     qint32 warnLogSizeLimit_ = 0;
     qint8 warnLogWhenBig_ = 0;
-    bool prefsLoaded_ = false;
+    bool prefsLoaded = false;
     QString home_; ///< Empty before a load, and for an unknown user.
     qint32 lastSelectedItem_ = 0;
 };

@@ -47,7 +47,7 @@ void SLScriptDetails::load(const QString& home)
     const bool exists = !home_.isEmpty() && QFile::exists(home_ + preferenceFile);
     const QVariantMap file = exists ? readPropertyList(home_ + preferenceFile).valueOr({}).toMap() : QVariantMap();
 
-    exceptionsConfigurations_ = file[keys::configurations].toMap();
+    exceptionsConfigurations = file[keys::configurations].toMap();
     scripts_.clear();
     for (const QVariant& script : file[keys::scripts].toList())
         addScript(record(script.toMap()));
@@ -65,8 +65,8 @@ void SLScriptDetails::load(const QString& home)
     if (exists)
         lastSelectedItem_ = integerValue(file.value(keys::lastSelectedItem, 1));
     else
-        scriptDetails_ = record();
-    prefsLoaded_ = true;
+        scriptDetails = record();
+    prefsLoaded = true;
 }
 
 ScriptRecord SLScriptDetails::templateFrom(const QVariant& stored)
@@ -75,7 +75,7 @@ ScriptRecord SLScriptDetails::templateFrom(const QVariant& stored)
         return record(stored.toMap());
     loadNewScript();
     scripts_.pop_back();
-    return record(*scriptDetails_);
+    return record(*scriptDetails);
 }
 
 Result<> SLScriptDetails::savePrefs() const
@@ -95,7 +95,7 @@ Result<> SLScriptDetails::savePrefs() const
         scripts.append(*script);
     QVariantMap file = stored->toMap();
     file.insert({
-        {keys::configurations, exceptionsConfigurations_},
+        {keys::configurations, exceptionsConfigurations},
         {keys::scripts, scripts},
         {keys::backup, *backup_},
         {keys::synchro, *synchro_},

@@ -23,18 +23,18 @@ void SLScriptDetails::loadSources()
 {
     if (!value("Sources").isValid() && value("Source").isValid())
         set("Sources", QVariantList{value("Source")});
-    scriptSrcs_ = value("Sources").toList();
+    scriptSrcs = value("Sources").toList();
 }
 
 void SLScriptDetails::removeTmpSrcAtIndex(int index)
 {
     if (hasSource(index))
-        scriptSrcs_.removeAt(index);
+        scriptSrcs.removeAt(index);
 }
 
 VolumeEntry SLScriptDetails::srcAtIndex(int index) const
 {
-    return VolumeEntry(hasSource(index) ? scriptSrcs_[index] : entryPastTheEnd());
+    return VolumeEntry(hasSource(index) ? scriptSrcs[index] : entryPastTheEnd());
 }
 
 StoredText SLScriptDetails::srcPathAtIndex(int index) const
@@ -57,7 +57,7 @@ StoredText SLScriptDetails::srcFullPathAtIndex(int index) const
 QStringList SLScriptDetails::resolveSrcsAlias() const
 {
     QStringList paths;
-    for (const QVariant& source : scriptSrcs_)
+    for (const QVariant& source : scriptSrcs)
         paths << VolumeEntry(source).resolveAlias().value_or("");
     return paths;
 }

@@ -114,7 +114,15 @@ void ListHeader::enableSorting(const SortOrder& initial, UserDefaults& defaults,
 void ListHeader::setSortOrder(const SortOrder& order)
 {
     sortOrder_ = order;
-    setSortIndicator(sectionOf(order.column), order.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // The style draws Qt's ascending order as an arrow pointing up.
+    const bool arrowPointsUp = order.ascending != ascendingArrowPointsDown_;
+    setSortIndicator(sectionOf(order.column), arrowPointsUp ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void ListHeader::setAscendingArrowPointsDown(bool down)
+{
+    ascendingArrowPointsDown_ = down;
+    setSortOrder(sortOrder_);
 }
 
 FLTableHeaderZoomView* ListHeader::zoomButton()

@@ -42,6 +42,14 @@ FLCookiesFilterController::FLCookiesFilterController(PaneContext& context, QVari
     addCommand(menu, text("Refresh", "Filters"), std::bind_front(&Self::browserRefresh, this), applies);
     addCommand(menu, text("Show in File Manager", "Filters"), std::bind_front(&Self::revealInFinder, this), applies);
     connectEditing();
+    form_.installEventFilter(this);
+}
+
+bool FLCookiesFilterController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form_ && event->type() == QEvent::Show)
+        showPane();
+    return FLTabViewController::eventFilter(watched, event);
 }
 
 void FLCookiesFilterController::showPane()
@@ -158,8 +166,8 @@ void FLCookiesFilterController::tableViewSelectionDidChange()
     const Cookie* cookie = selected == 1 ? lastSelectedCookie() : nullptr;
     form_.IBcookieDeleteButton_->setEnabled(selected > 0);
     form_.IBexpirationLabel_->setEnabled(selected > 0);
-    for (QWidget* control : QWidgetList{form_.IBname_, form_.IBvalue_, form_.IBpath_, form_.IBexpiration_,
-                                        form_.IBsecure_, form_.IBcookieApplyButton_})
+    for (QWidget* control :
+         QWidgetList{form_.IBname_, form_.IBvalue_, form_.IBpath_, form_.IBexpiration_, form_.IBcookieApplyButton_})
         control->setEnabled(cookie);
 
     const QString none = text("N/A", "Filters");
@@ -168,6 +176,8 @@ void FLCookiesFilterController::tableViewSelectionDidChange()
     showText(form_.IBpath_, cookie ? cookie->effectivePath() : none);
     showText(form_.IBexpiration_, cookie ? table_.expirationText(*cookie) : none);
     form_.IBsecure_->setChecked(cookie && cookie->secure);
+    // An edit that the store would not keep is not offered.
+    form_.IBsecure_->setEnabled(cookie && currentDomain_->nodeData().browser->store.format().storesSecure);
 }
 
 } // namespace fenlock

@@ -20,8 +20,12 @@ public:
     QWidget& view() override { return form_; }
     bool validateMenuAction(StandardAction action) const override;
 
-    /// Reads the stores the first time; after that only Refresh does.
+    /// Reads the stores the first time; after that only Refresh does. Showing the pane calls it too, since the pane
+    /// that a tab shows first is never selected.
     void showPane();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Nodes = FLCookieTree::Nodes;

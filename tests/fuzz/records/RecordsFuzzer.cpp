@@ -20,11 +20,11 @@ void roundTrip(QByteArrayView bytes, WireForm form)
 template <class... Records>
 constexpr std::array decodersOf{&roundTrip<Records>...};
 
-constexpr auto decoders =
-    decodersOf<FLFirewall, FLNAndSWarehouse, FLSettings, FLStopList, FLFriendList, FLDataVault, FLForbiddenAds,
-               FLCookiesServerList, FLConfigurationManager, FLLogExportStruct, FLTrafficExportStruct,
-               FLTrafficThresholdStruct, FLLogRecord, FLAttackRecord, FLMonitoredData, FLMonitoredServicesBase,
-               FLTrojanDerby, FLTrojanList, FLFilteredApplicationList, Communication, SettingsFilePath>;
+constexpr auto decoders = decodersOf<FLFirewall, FLNAndSWarehouse, FLSettings, FLStopList, FLFriendList, FLDataVault,
+                                     FLForbiddenAds, FLCookiesServerList, FLConfigurationManager, FLLogExportStruct,
+                                     FLTrafficExportStruct, FLTrafficThresholdStruct, FLLogRecord, FLAttackRecord,
+                                     FLMonitoredData, FLMonitoredServicesBase, FLTrojanDerby, FLTrojanList,
+                                     FLFilteredApplicationList, ConfigurationName, Communication, SettingsFilePath>;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "support/Testing.h"
 
 #include <QDataStream>
+#include <QIODevice>
 
 namespace fenlock {
 namespace {

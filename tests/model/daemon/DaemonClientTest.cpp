@@ -1,6 +1,7 @@
 #include "model/daemon/DaemonClient.h"
 #include "model/daemon/DnsCheck.h"
 #include "platform/Clock.h"
+#include "platform/MessagePortServer.h"
 
 #include "support/Testing.h"
 #include "support/ports/ScriptedPort.h"
@@ -101,6 +102,20 @@ TEST_F(DaemonClientTest, AShortReplyLeavesTheRecordUntouched)
     port.answer(1, padded("new", 256));
     EXPECT_EQ(client.FLMPGetActiveConfiguratioName(name), PortStatus::Success);
     EXPECT_EQ(name.toString(), "new");
+}
+
+TEST(DaemonClientReplies, AServerThatStopsMidReplyLeavesTheRecordUntouched)
+{
+    const QByteArray whole =
+        TMessagePortDataEncapsulate({codes::firewallDaemon, codes::application, 1, padded("new", 256)});
+    qsizetype sent = 0;
+    const auto server = MessagePortServer::open(ports::firewall, [&](const QByteArray&) { return whole.first(sent); });
+    for (const qsizetype size : {0, 15, 16, 200, 271}) {
+        sent = size;
+        ConfigurationName name = "old";
+        EXPECT_EQ(DaemonClient().FLMPGetActiveConfiguratioName(name), PortStatus::BadReply) << size;
+        EXPECT_EQ(name.toString(), "old");
+    }
 }
 
 TEST_F(DaemonClientTest, PredefinedSetsAreAskedInTurnUntilOneFails)

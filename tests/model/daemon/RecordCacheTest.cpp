@@ -3,6 +3,8 @@
 #include "support/Testing.h"
 #include "support/ports/ScriptedPort.h"
 
+#include <QSemaphore>
+
 namespace fenlock {
 namespace {
 
@@ -31,6 +33,29 @@ TEST(RecordCache, ARecordThatCouldNotBeFetchedIsKeptButNeverSent)
     records.MPGetFirewall();
     EXPECT_NE(records.gFirewall.generation(), generation);
     EXPECT_EQ(records.MPSetFirewall(), PortStatus::Success);
+}
+
+TEST(RecordCache, TimersDuringAGetSeeThePreviousRecordAndTheNewestFetchWins)
+{
+    ScriptedPort port(ports::firewall);
+    RecordCache records;
+    port.answer(getFirewall, padded("first", 258));
+    ASSERT_EQ(records.MPGetFirewall(), PortStatus::Success);
+
+    // The reply to the first get waits until a timer has looked and started a get of its own.
+    QSemaphore replying;
+    port.answer(getFirewall, padded("second", 258), [&] { replying.acquire(); });
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        seen = records.gFirewall->name.toString();
+        port.answer(getFirewall, padded("third", 258));
+        replying.release();
+        records.MPGetFirewall();
+    });
+    EXPECT_EQ(records.MPGetFirewall(), PortStatus::Success);
+    EXPECT_EQ(seen, "first");
+    EXPECT_EQ(records.gFirewall->name.toString(), "third");
+    EXPECT_EQ(port.takeRequests().size(), 3);
 }
 
 TEST(RecordCache, ASwitchAsksForAllEightRecordsWhateverFails)

@@ -78,6 +78,7 @@ TEST_P(EveryCookieFormat, EditsAndDeletionsLastAcrossARestart)
 
     clickCell(outline(), 1);
     const QStringList names = columnTexts(table(), "Name");
+    EXPECT_EQ(find(view(), "IBsecure_").isEnabled(), QStringList({"Mozilla", "Explorer"}).contains(GetParam()));
     type(view(), "IBvalue_", "café");
     click(view(), "IBcookieApplyButton_");
     clickCell(table(), 1);

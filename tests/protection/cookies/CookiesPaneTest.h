@@ -22,11 +22,10 @@ protected:
         return putFile(store.path(), content);
     }
 
-    /// Starts the pane, with every browser expanded.
+    /// Starts the pane, which reads the stores as it first shows, and expands every browser.
     void start()
     {
         open(browserList_);
-        pane->showPane();
         outline().expandAll();
     }
 

@@ -36,10 +36,10 @@ ScriptedPort::~ScriptedPort()
     thread_->wait();
 }
 
-void ScriptedPort::answer(qint32 messageId, const QByteArray& payload)
+void ScriptedPort::answer(qint32 messageId, const QByteArray& payload, std::function<void()> before)
 {
     const QMutexLocker lock(&mutex_);
-    answers_[messageId] = payload;
+    answers_[messageId] = {payload, std::move(before)};
 }
 
 QList<QByteArray> ScriptedPort::takeRequests()
@@ -53,12 +53,16 @@ QByteArray ScriptedPort::handle(const QByteArray& request)
 {
     if (request == barrier)
         return {};
-    const QMutexLocker lock(&mutex_);
+    QMutexLocker lock(&mutex_);
     requests_ << request;
     const TMessagePortData asked = TMessagePortDataDecapsulate(request);
     if (!answers_.contains(asked.messageId))
         return {};
-    return TMessagePortDataEncapsulate({asked.receiver, asked.sender, asked.messageId, answers_[asked.messageId]});
+    const Answer answer = answers_[asked.messageId];
+    lock.unlock(); // The test may change the answers meanwhile.
+    if (answer.before)
+        answer.before();
+    return TMessagePortDataEncapsulate({asked.receiver, asked.sender, asked.messageId, answer.payload});
 }
 
 } // namespace fenlock::test

@@ -5,7 +5,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
 
 namespace fenlock {
 
@@ -20,11 +19,6 @@ bool applyFields(Cookie& cookie, const CookieFields& fields, const CookieFormat&
     if (fields.expires)
         cookie.expires = clampedExpiry(*fields.expires);
     return true;
-}
-
-quint32 clampedExpiry(qint64 time)
-{
-    return quint32(std::clamp<qint64>(time, 0, std::numeric_limits<quint32>::max()));
 }
 
 bool canShorten(const Cookie& cookie, qint64 seconds)

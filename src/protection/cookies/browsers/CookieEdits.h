@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protection/cookies/formats/StoredText.h"
 #include "protection/cookies/formats/TACookiesFactory.h"
 
 namespace fenlock {
@@ -15,9 +16,6 @@ struct CookieFields {
 
 /// False, with nothing changed, when the format cannot hold one of the texts.
 [[nodiscard]] bool applyFields(Cookie& cookie, const CookieFields& fields, const CookieFormat& format);
-
-/// The nearest time that a store can hold.
-quint32 clampedExpiry(qint64 time);
 
 /// Whether the cookie would still be valid if it expired that much earlier.
 bool canShorten(const Cookie& cookie, qint64 seconds);

@@ -1,6 +1,7 @@
 #include "protection/cookies/formats/SherlockCookies.h"
 
 #include "platform/PropertyList.h"
+#include "protection/cookies/formats/StoredText.h"
 
 #include <QDateTime>
 
@@ -61,7 +62,7 @@ Result<CookieModel> readSherlockCookies(const QByteArray& bytes)
                       .value = take<QString>(entry, valueKey),
                       .path = take<QString>(entry, pathKey)};
         if (const auto date = take<QDateTime>(entry, expiresKey))
-            cookie.expires = quint32(date->toMSecsSinceEpoch() / 1000);
+            cookie.expires = clampedExpiry(date->toMSecsSinceEpoch() / 1000);
         cookie.furtherKeys = std::move(entry);
         grouper.add(domain, std::move(cookie));
     }

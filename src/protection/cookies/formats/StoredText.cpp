@@ -28,6 +28,11 @@ QByteArray pathField(const Cookie& cookie)
     return path.isEmpty() ? "/" : path;
 }
 
+quint32 clampedExpiry(qint64 time)
+{
+    return quint32(std::clamp<qint64>(time, 0, std::numeric_limits<quint32>::max()));
+}
+
 std::optional<quint32> parseDecimal(QByteArrayView digits)
 {
     if (digits.empty())

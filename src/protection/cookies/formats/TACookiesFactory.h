@@ -19,6 +19,9 @@ struct CookieFormat {
 
     /// Whether a store without cookies still counts as one. Otherwise it reads like a missing file.
     bool existsWhenEmpty = false;
+    /// Whether the writer keeps a cookie's secure flag. The other formats have no place for it, or keep it in bytes
+    /// of their own.
+    bool storesSecure = false;
     std::optional<FileCodes> fileCodes;
     /// The store is this Internet Config preference, whatever path is given.
     const char* internetConfigKey = nullptr;

@@ -82,6 +82,22 @@ TEST(SherlockCookies, FurtherKeysAndIncompleteEntriesSurvive)
     EXPECT_EQ(*parsePropertyList(*writeSherlockCookies(model)), *parsePropertyList(bytes));
 }
 
+TEST(SherlockCookies, DatesBeyondWhatTheModelHoldsStayOnTheirSideOfIt)
+{
+    const std::pair<const char*, quint32> cases[] = {
+        {"1969-12-31T23:59:59Z", 0},
+        {"1970-01-01T00:00:01Z", 1},
+        {"2106-02-07T06:28:16Z", 4294967295},
+        {"9999-12-31T23:59:59Z", 4294967295},
+    };
+    for (const auto& [date, expires] : cases) {
+        const QByteArray bytes = QByteArray("<plist><array><dict><key>Domain</key><string>a.test</string>"
+                                            "<key>Expires</key><date>") +
+                                 date + "</date></dict></array></plist>";
+        EXPECT_EQ(readSherlockCookies(bytes)->domains.at(0).cookies.at(0).expires, expires) << date;
+    }
+}
+
 TEST(TextFormats, ADamagedStoreIsNotReadInPart)
 {
     const std::pair<Result<CookieModel> (*)(const QByteArray&), const char*> cases[] = {

@@ -1,0 +1,305 @@
+#include "firewall/log/LogPaneTest.h"
+
+#include "platform/NameLookup.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+const QStringList standardColumns{"Level", "Date", "Address", "Kind"};
+const QStringList advancedColumns{"Level",     "Date",        "Source Address",   "Destination Address",
+                                  "Protocol",  "Source Port", "Destination Port", "Flags",
+                                  "Interface", "Kind diet"};
+
+TEST_F(LogPaneTest, FirstShowsGeneralRecordsNewestFirst)
+{
+    writeLog(sampleLog());
+    open();
+    poll();
+    EXPECT_EQ(shownColumns(table()), standardColumns);
+    EXPECT_EQ(ids(), (QStringList{"5", "2", "1"}));
+    EXPECT_EQ(cellText(table(), 0, "Address"), "203.0.113.66");
+    EXPECT_EQ(cellText(table(), 0, "Kind"), "Added to the Stop List by the user");
+    EXPECT_EQ(cellOf(table(), 1, "Level").picture, "RedLight");
+    EXPECT_EQ(cellText(table(), 2, "Address"), "");
+}
+
+TEST_F(LogPaneTest, TheClassBoxesChooseTheRecordsAndAreRemembered)
+{
+    writeLog(sampleLog());
+    open();
+    poll();
+    click(box("IBdisplayGeneral_"));
+    click(box("IBdisplayFirewall_"));
+    EXPECT_EQ(ids(), QStringList{"3"});
+    click(box("IBdisplayNetworking_"));
+    EXPECT_EQ(ids(), (QStringList{"4", "3"}));
+    click(box("IBdisplayName_"));
+    EXPECT_EQ(context.defaults.value("Displayed Log Info"), 0x6);
+
+    open();
+    poll();
+    EXPECT_EQ(ids(), (QStringList{"4", "3"}));
+    EXPECT_FALSE(box("IBdisplayName_").isChecked());
+
+    context.defaults.setValue("Save Name resolution", true);
+    click(box("IBdisplayName_"));
+    EXPECT_EQ(context.defaults.value("Displayed Log Info"), 0xE);
+    for (const char* name : {"IBdisplayFirewall_", "IBdisplayNetworking_"})
+        click(box(name));
+    EXPECT_EQ(rowCount(table()), 0);
+}
+
+TEST_F(LogPaneTest, AClickOnATitleSortsAndIsRemembered)
+{
+    writeLog(sampleLog());
+    open();
+    poll();
+    clickTitle(table(), "Date");
+    EXPECT_EQ(ids(), (QStringList{"1", "2", "5"}));
+    // Oldest first, the arrow points down to the newer records.
+    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    clickTitle(table(), "Level");
+    EXPECT_EQ(ids(), (QStringList{"1", "5", "2"}));
+    EXPECT_EQ(context.defaults.value("Sorted Log Column Name"), "Level");
+    EXPECT_EQ(context.defaults.value("Sort Log Direction"), 1);
+
+    open();
+    poll();
+    EXPECT_EQ(ids(), (QStringList{"1", "5", "2"}));
+    clickTitle(table(), "Level");
+    EXPECT_EQ(ids(), (QStringList{"2", "5", "1"}));
+}
+
+TEST_F(LogPaneTest, TheSelectionFollowsItsRecordsAcrossReadsAndSorts)
+{
+    writeLog(sampleLog());
+    open();
+    poll();
+    selectRows(table(), {0, 2});
+    std::vector<FLLogRecord> longer = sampleLog();
+    longer.push_back(event(6, 0x003, 600));
+    writeLog(longer);
+    poll();
+    EXPECT_EQ(ids(), (QStringList{"6", "5", "2", "1"}));
+    EXPECT_EQ(selectedIds(), (QStringList{"5", "1"}));
+    clickTitle(table(), "Date");
+    EXPECT_EQ(selectedIds(), (QStringList{"1", "5"}));
+}
+
+TEST_F(LogPaneTest, RecordsOfTheDaemonArriveUnlessPaused)
+{
+    open();
+    EXPECT_EQ(daemon.FLMPSendLog(frontEndEvent(LogKind::FrontEndStarted)), PortStatus::Success);
+    standin.sync();
+    ASSERT_TRUE(waitUntil([&] { return rowCount(table()) == 1; }));
+    EXPECT_EQ(cellText(table(), 0, "Kind"), "Fenlock Q3 opened");
+
+    click(view(), "IBplayPauseButton_");
+    EXPECT_EQ(textOf(view(), "IBplayPauseButton_"), "Play");
+    EXPECT_EQ(daemon.FLMPSendLog(frontEndEvent(LogKind::FrontEndQuit)), PortStatus::Success);
+    standin.sync();
+    poll();
+    EXPECT_EQ(rowCount(table()), 1);
+    click(view(), "IBplayPauseButton_");
+    poll();
+    EXPECT_EQ(rowCount(table()), 2);
+}
+
+TEST_F(LogPaneTest, TheLogWaitsWhileADialogIsOpen)
+{
+    writeLog({event(1, 0x002, 100)});
+    open();
+    poll();
+    QDialog dialog(&view());
+    dialog.setWindowTitle("Some sheet");
+    prompts.leaveOpen("Some sheet");
+    dialog.open();
+    writeLog(sampleLog());
+    poll();
+    EXPECT_EQ(rowCount(table()), 1);
+    dialog.reject();
+    poll();
+    EXPECT_EQ(rowCount(table()), 3);
+}
+
+TEST_F(LogPaneTest, ClearingAsksThenEmptiesTheLog)
+{
+    writeLog(sampleLog());
+    open();
+    poll();
+    prompts.cancel("Do you really want to clear the log?");
+    click(view(), "IBclearButton_");
+    EXPECT_EQ(rowCount(table()), 3);
+
+    prompts.answer("Do you really want to clear the log?", "Clear");
+    click(view(), "IBclearButton_");
+    EXPECT_EQ(rowCount(table()), 0);
+    EXPECT_FALSE(find(view(), "IBclearButton_").isEnabled());
+    standin.sync();
+    EXPECT_TRUE(parseLogFile(contentOf(systemPath(logFilePath))).empty());
+
+    ASSERT_TRUE(QFile::remove(systemPath(logFilePath)));
+    writeLog(sampleLog());
+    poll();
+    EXPECT_TRUE(find(view(), "IBclearButton_").isEnabled());
+    ASSERT_TRUE(QFile::remove(systemPath(logFilePath)));
+    poll();
+    EXPECT_EQ(rowCount(table()), 3);
+    EXPECT_FALSE(find(view(), "IBclearButton_").isEnabled());
+}
+
+TEST_F(LogPaneTest, TheAdvancedColumnsKeepALayoutOfTheirOwn)
+{
+    context.defaults.setValue("Sorted Log Column Name", "Address");
+    writeLog(sampleLog());
+    open();
+    poll();
+    click(box("IBdisplayFirewall_"));
+    click(box("IBdisplayNetworking_"));
+    EXPECT_EQ(ids(), (QStringList{"5", "3", "2", "4", "1"}));
+    click(box("IBdisplayAdvanced_"));
+    EXPECT_EQ(shownColumns(table()), advancedColumns);
+    EXPECT_EQ(ids(), (QStringList{"5", "4", "3", "2", "1"}));
+    EXPECT_EQ(context.defaults.value("Sorted Log Column Name"), "Address");
+    EXPECT_EQ(cellText(table(), 1, "Flags"), "AS");
+    EXPECT_EQ(cellText(table(), 1, "Interface"), "eth0");
+    EXPECT_EQ(cellText(table(), 0, "Source Address"), "203.0.113.66");
+
+    click(box("IBdisplayAdvanced_"));
+    EXPECT_EQ(shownColumns(table()), standardColumns);
+    EXPECT_EQ(context.defaults.value("Displayed Tableview Advanced").toList().size(), advancedColumns.size());
+
+    // A layout edited by hand keeps what it can; with nothing left, the set is as it first was.
+    context.defaults.setValue("Displayed Tableview Standard",
+                              QVariantList{QVariantMap{{"Identifier", "Kind"}, {"Width", 200.0}}, QVariant("Date"),
+                                           QVariantMap{{"Identifier", "Bogus"}},
+                                           QVariantMap{{"Identifier", "Kind"}, {"Width", 9.0}},
+                                           QVariantMap{{"Identifier", "Date"}}});
+    open();
+    EXPECT_EQ(shownColumns(table()), (QStringList{"Kind", "Date"}));
+    context.defaults.setValue("Displayed Tableview Standard", QVariantList{QVariantMap{{"Identifier", "Bogus"}}});
+    open();
+    EXPECT_EQ(shownColumns(table()), standardColumns);
+}
+
+TEST_F(LogPaneTest, ColumnsThatTheUserArrangesComeBackAtTheNextStart)
+{
+    open();
+    ListHeader& header = *table().header();
+    header.moveSection(header.visualIndex(3), 1);
+    header.resizeSection(2, 180);
+    open();
+    EXPECT_EQ(shownColumns(table()), (QStringList{"Level", "Kind", "Date", "Address"}));
+    EXPECT_EQ(context.defaults.value("Displayed Tableview Standard").toList().at(3).toMap()["Width"], 180.0);
+}
+
+TEST_F(LogPaneTest, StandardColumnsThatWereNeverSavedComeBackReversed)
+{
+    context.defaults.setValue("Displayed Log Info", 0x11);
+    open();
+    EXPECT_EQ(shownColumns(table()), advancedColumns);
+    click(box("IBdisplayAdvanced_"));
+    EXPECT_EQ(shownColumns(table()), (QStringList{"Kind", "Address", "Date", "Level"}));
+}
+
+TEST_F(LogPaneTest, HostNamesReplaceAddressesOnceResolved)
+{
+    setNameService(NameService{.name = [](quint32 address) {
+        return address == scanner ? std::optional<QString>("scanner.example.net") : std::nullopt;
+    }});
+    writeLog(sampleLog());
+    open();
+    poll();
+    click(box("IBdisplayName_"));
+    ASSERT_TRUE(waitUntil([&] { return cellText(table(), 0, "Address") == "scanner.example.net"; }));
+    click(box("IBdisplayAdvanced_"));
+    click(box("IBdisplayFirewall_"));
+    ASSERT_TRUE(waitUntil([&] { return cellText(table(), 1, "Destination Address") == "192.0.2.10"; }));
+    EXPECT_EQ(cellText(table(), 1, "Source Address"), "scanner.example.net");
+    setNameService({});
+}
+
+TEST_F(LogPaneTest, TheRecordsCommandsActOnTheSelectedHost)
+{
+    writeLog(sampleLog());
+    open();
+    poll();
+    chooseContextCommand(table(), 0, "Find Domain Info");
+    chooseContextCommand(table(), 0, "Find Route");
+    chooseContextCommand(table(), 0, "Add to Stop List");
+    chooseContextCommand(table(), 0, "Add to Trusted Group");
+    EXPECT_EQ(navigator.calls, (QStringList{"whiz 203.0.113.66", "where 203.0.113.66", "addStopList cb007142/0",
+                                            "addFriendList cb007142/0"}));
+
+    navigator.whoisRuns = true;
+    QMenu* menu = contextMenu(table(), 0);
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(findCommand(*menu, "Find Domain Info (running)").isEnabled());
+    EXPECT_FALSE(findCommand(*menu, "Copy Destination").isEnabled());
+    menu->close();
+    menu = contextMenu(table(), 2);
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(findCommand(*menu, "Add to Stop List").isEnabled());
+    EXPECT_FALSE(findCommand(*menu, "Copy Source").isEnabled());
+    menu->close();
+
+    selectRows(table(), {0, 2});
+    press(view(), "Ctrl+C");
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].section('\t', 1), "203.0.113.66\tAdded to the Stop List by the user");
+    EXPECT_EQ(lines[1].section('\t', 1), QString(15, ' ') + "\tFenlock Q3 opened");
+    EXPECT_EQ(lines[2], "");
+}
+
+TEST_F(LogPaneTest, PrintsTheColumnsAndRecordsThatAreShown)
+{
+    writeLog(sampleLog());
+    open();
+    poll();
+    click(box("IBdisplayFirewall_"));
+    const QString pdf = homePath("log.pdf");
+    prompts.printTo(pdf);
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QString printed = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(printed.startsWith("Level Date Address Event")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("203.0.113.66 Blocked by a rule")) << printed.toStdString();
+    EXPECT_FALSE(printed.contains("Outgoing connection")) << printed.toStdString();
+}
+
+TEST_F(LogPaneTest, LockedNothingChangesHowTheLogIsShown)
+{
+    writeLog(sampleLog());
+    open();
+    poll();
+    selectRows(table(), {1});
+    pane->setLocked(true);
+    for (const char* name : {"IBdisplayGeneral_", "IBdisplayFirewall_", "IBdisplayNetworking_", "IBdisplayName_",
+                             "IBdisplayAdvanced_", "IBplayPauseButton_", "IBclearButton_"})
+        EXPECT_FALSE(find(view(), name).isEnabled()) << name;
+    clickCell(table(), 0);
+    EXPECT_EQ(selectedIds(), QStringList{"2"});
+    QMenu* menu = contextMenu(table(), 1);
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(findCommand(*menu, "Add to Stop List").isEnabled());
+    EXPECT_TRUE(findCommand(*menu, "Find Route").isEnabled());
+    menu->close();
+
+    pane->setLocked(false);
+    for (const char* name : {"IBdisplayGeneral_", "IBplayPauseButton_", "IBclearButton_"})
+        EXPECT_TRUE(find(view(), name).isEnabled()) << name;
+}
+
+} // namespace
+} // namespace fenlock

@@ -1,0 +1,38 @@
+#include "firewall/rules/RulesPaneTest.h"
+
+#include "support/widgets/Screenshot.h"
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+class Screenshots : public RulesPaneTest {
+protected:
+    Screenshots() : RulesPaneTest(Standin::Content::Demo) {}
+};
+
+TEST_F(Screenshots, Rules)
+{
+    open();
+    selectRows(table(), {1});
+    screenshot(view(), "rules");
+    click(*find<RadioGroup>(view(), "IBmatrix_").cellWithTag(2));
+    screenshot(view(), "rules-client-local-server");
+    click(*find<RadioGroup>(view(), "IBmatrix_").cellWithTag(1));
+    screenshot(view(), "rules-no-network");
+}
+
+TEST_F(Screenshots, RuleEditor)
+{
+    open();
+    clickCell(table(), 0);
+    edit([](QDialog& editor) {
+        screenshot(editor, "rule-editor");
+        click(editor, "IBcancel_");
+    });
+    click(view(), "IBedit_");
+}
+
+} // namespace
+} // namespace fenlock

@@ -1,0 +1,126 @@
+#include "monitoring/history/FLIPLogController.h"
+#include "platform/Paths.h"
+
+#include "support/panes/DaemonTest.h"
+#include "support/panes/RecordingNavigator.h"
+#include "support/widgets/Lists.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+const FLIPLogRecord first{
+    .from = 1'700'000'000, .to = 1'700'003'600, .interface = "eth0", .address = 0xC0000202, .mask = 0xFFFFFF00};
+const FLIPLogRecord second{.from = 1'700'010'000,
+                           .to = FLIPLogRecord::stillInUse,
+                           .interface = "wlan0",
+                           .address = 0xC6336407,
+                           .mask = 0xFFFF0000};
+
+class IPHistory : public DaemonTest {
+protected:
+    IPHistory()
+    {
+        // The test writes the file that the daemon would, in a place of its own.
+        context.defaults.setValue("IPLog location", path);
+        context.defaults.setValue("IPLog Date Format", "%Y-%m-%d %H:%M");
+        context.load();
+        history.emplace(context);
+    }
+
+    void write(const std::vector<FLIPLogRecord>& records)
+    {
+        putFile(path, serializeIPLogFile(records));
+        // The poll compares dates, which the file system may keep in whole seconds only.
+        QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(++age_), QFileDevice::FileModificationTime);
+        controller().updateTableFromFile();
+    }
+
+    FLTableView& table() { return *controller().window()->IBarray_; }
+
+    const QString path = homePath("IPLog");
+    RecordingNavigator navigator;
+    PaneContext context{navigator};
+    std::optional<FLIPLogController> history;
+    FLIPLogController& controller() { return *history; }
+
+private:
+    int age_ = 0;
+};
+
+TEST_F(IPHistory, ShowsTheFileSortedAndFollowsItsChanges)
+{
+    write({first, second});
+    controller().showIPHistory();
+    ASSERT_EQ(rowCount(table()), 2);
+    EXPECT_EQ(columnTexts(table(), "to").back(), "In use...") << "sorted by its end, the one in use comes last";
+    EXPECT_EQ(columnTexts(table(), "interface"), QStringList({"eth0", "wlan0"}));
+
+    clickTitle(table(), "to");
+    EXPECT_EQ(columnTexts(table(), "interface"), QStringList({"wlan0", "eth0"}));
+    EXPECT_EQ(context.defaults.value("Sort IPLog Direction").toInt(), 0);
+
+    selectRows(table(), {1});
+    controller().copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), cellText(table(), 1, "from") + '\t' + cellText(table(), 1, "to") +
+                                                     "\teth0\t192.0.2.2\t255.255.255.0\t\n");
+
+    // The selected record stays selected when the file changes around it.
+    FLIPLogRecord third = second;
+    third.from += 100;
+    write({first, second, third});
+    ASSERT_EQ(rowCount(table()), 3);
+    ASSERT_EQ(table().selectedRows().size(), 1);
+    EXPECT_EQ(cellText(table(), table().selectedRows().front(), "interface"), "eth0");
+}
+
+TEST_F(IPHistory, ClearsThroughTheDaemonOnlyWhileUnlocked)
+{
+    write({first});
+    controller().showIPHistory();
+    controller().setLocked(true);
+    ASSERT_TRUE(controller().toolbar()->findChild<QAction*>("Clear History ID"));
+    EXPECT_FALSE(controller().toolbar()->findChild<QAction*>("Clear History ID")->isEnabled());
+    clickCell(table(), 0);
+    EXPECT_TRUE(table().selectedRows().isEmpty());
+
+    controller().setLocked(false);
+    EXPECT_TRUE(controller().toolbar()->findChild<QAction*>("Clear History ID")->isEnabled());
+    prompts.answer("Do you really want to clear the IP History?", "Clear");
+    controller().clearHistory();
+    prompts.wait();
+    EXPECT_EQ(rowCount(table()), 0);
+}
+
+TEST_F(IPHistory, AShortOrMissingFileChangesNothing)
+{
+    controller().showIPHistory();
+    EXPECT_EQ(rowCount(table()), 0);
+    write({first});
+    putFile(path, "short");
+    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(100), QFileDevice::FileModificationTime);
+    controller().updateTableFromFile();
+    EXPECT_EQ(rowCount(table()), 1);
+}
+
+TEST_F(IPHistory, TheToolbarIsHiddenAtFirstAndRemembersWhatTheUserMadeOfIt)
+{
+    controller().showIPHistory();
+    EXPECT_FALSE(controller().toolbar()->isVisible());
+    controller().toolbar()->showHideToolbar();
+    controller().toolbar()->setItemIdentifiers({"Clear History ID", "Print"});
+    context.defaults.synchronize();
+
+    PaneContext again(navigator);
+    FLIPLogController restarted(again);
+    restarted.showIPHistory();
+    EXPECT_TRUE(restarted.toolbar()->isVisible());
+    EXPECT_EQ(restarted.toolbar()->itemIdentifiers(), QStringList({"Clear History ID", "Print"}));
+}
+
+} // namespace
+} // namespace fenlock

@@ -1,0 +1,29 @@
+#include "monitoring/network/FLNetworkMonitoringController.h"
+
+#include "support/panes/PaneTest.h"
+#include "support/widgets/Screenshot.h"
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+using Screenshots = PaneTest<FLNetworkMonitoringController>;
+
+TEST_F(Screenshots, Network)
+{
+    open();
+    context.interfaces = FLNetworkInterfaceManager([] {
+        return std::vector<InterfaceAddress>{{.name = "enp0s3",
+                                              .address = 0xC0000217,
+                                              .netmask = 0xFFFFFF00,
+                                              .ethernetAddress = QByteArray::fromHex("5254001a2b3c")}};
+    });
+    context.interfaces.update();
+    emit context.networkInterfaceChanged();
+    pane->connectionTimer();
+    screenshot(view(), "network");
+}
+
+} // namespace
+} // namespace fenlock
