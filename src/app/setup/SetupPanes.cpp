@@ -166,13 +166,13 @@ void SUACableConnectionController::processWithEngine()
     threshold.warning.set(FLTrafficThresholdStruct::Flag::Warn);
 }
 
-std::vector<RadioGroup::Choice> AlertForm::choices()
+std::vector<RadioGroup::Choice> AlertNotificationForm::choices()
 {
     return {{words("Block the attacker, and only note it in the log"), SUAAlertNotificationController::Quiet},
             {words("Block the attacker, and tell me at once"), SUAAlertNotificationController::Dialog}};
 }
 
-AlertForm::AlertForm()
+AlertNotificationForm::AlertNotificationForm()
 {
     Column{
         Paragraph{words("When someone attacks this computer, what should Fenlock do?")},

@@ -98,17 +98,17 @@ public:
     void processWithEngine() override;
 };
 
-struct AlertForm : QWidget {
+struct AlertNotificationForm : QWidget {
     FL_WIDGET(RadioGroup, IBmatrix_, choices());
     FL_WIDGET(QCheckBox, IBemail_, text("Also send me an e-mail about it", "SUALocalizable"));
 
-    AlertForm();
+    AlertNotificationForm();
 
 private:
     static std::vector<RadioGroup::Choice> choices();
 };
 
-class SUAAlertNotificationController : public SetupPane<AlertForm> {
+class SUAAlertNotificationController : public SetupPane<AlertNotificationForm> {
 public:
     enum Alert { Quiet, Dialog };
 
