@@ -3,6 +3,8 @@
 #include "support/panes/PaneTest.h"
 #include "support/widgets/Lists.h"
 
+#include <QProcess>
+
 namespace fenlock {
 namespace {
 
@@ -52,6 +54,17 @@ TEST_F(DataVault, KeepsATextWithAPortScrambledAndShowsOnlyBullets)
     EXPECT_EQ(clearText(vault.items[0]), "4111-1111");
     EXPECT_EQ(cellText(table(), 0, "data"), QString(9, u'\u2022'));
     EXPECT_EQ(cellText(table(), 0, "label"), "Card");
+
+    prompts.printTo(homePath("vault.pdf"));
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+    QProcess reader;
+    reader.start("pdftotext", {homePath("vault.pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QString paper = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(paper.contains("Card")) << paper.toStdString();
+    EXPECT_TRUE(paper.contains("*********")) << paper.toStdString();
+    EXPECT_FALSE(paper.contains("4111")) << paper.toStdString();
 }
 
 TEST_F(DataVault, AFieldRefusesWhatItsRecordCannotHold)
