@@ -112,6 +112,13 @@ TEST_F(DataVault, TheInformationBoxAndTheMenuFollowTheEntries)
     open();
     clickButton(view(), "Off");
     EXPECT_TRUE(find(view(), "IBinfo_").isVisible());
+    click(*table().header()->zoomButton());
+    EXPECT_FALSE(find(view(), "IBinfo_").isVisible());
+    pane->resetZoom();
+    view().hide();
+    view().show();
+    settle();
+    EXPECT_TRUE(find(view(), "IBinfo_").isVisible());
     clickButton(view(), "On");
     EXPECT_FALSE(find(view(), "IBinfo_").isVisible());
     EXPECT_TRUE(standin.get(&DaemonClient::FLMPGetSettings).filterSwitches.has(FilterSwitch::Data));
