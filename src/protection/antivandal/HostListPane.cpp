@@ -1,6 +1,5 @@
 #include "protection/antivandal/HostListPane.h"
 
-#include "kit/printing/TATablePrintView.h"
 #include "kit/prompts/Alert.h"
 #include "model/address/TFIPAddressWithMask.h"
 #include "platform/Clock.h"
@@ -368,14 +367,7 @@ void HostListPane<Item>::animateTimeLeft()
 template <class Item>
 void HostListPane<Item>::print()
 {
-    const std::vector<TableColumn> columns = form_.IBarray_->header()->tableColumns();
-    WidthPolicy policy{.share = 0.5};
-    for (const TableColumn& column : columns)
-        if (Traits::kind == HostListKind::TrustedGroup || column.identifier == "address" ||
-            column.identifier == "delay")
-            policy.sharingColumns << column.identifier;
-    const TableModelPrintView printView(model_, columns, {.headerHeight = 19, .lineHeight = 16, .intercellWidth = 3},
-                                        policy);
+    const typename Traits::PrintView printView(model_, form_.IBarray_->header()->tableColumns());
     printView.runOperation(&form_, Traits::kind == HostListKind::StopList ? antivandal("Stop List")
                                                                           : antivandal("Trusted Group"));
 }

@@ -4,6 +4,7 @@
 #include "protection/antivandal/FLHostListController.h"
 #include "protection/antivandal/HostEditorController.h"
 #include "protection/antivandal/HostListModel.h"
+#include "protection/antivandal/HostListPrintView.h"
 #include "protection/antivandal/hosts/HostMembership.h"
 
 namespace fenlock {
@@ -22,6 +23,7 @@ struct HostListTraits<FLStopListItem> {
     static constexpr const char* sortColumnKey = "Sorted StopList Column Name";
     static constexpr const char* sortDirectionKey = "Sort StopList Direction";
     static constexpr const char* refusalTitle = "The IP address was not added to the Stop List.";
+    using PrintView = FLStopListPrintView;
 
     static Cached<FLStopList>& cached(RecordCache& records) { return records.gStopList; }
     static void push(RecordCache& records) { records.MPSetStopList(); }
@@ -55,6 +57,7 @@ struct HostListTraits<FLFriendListItem> {
     static constexpr const char* sortColumnKey = "Sorted FriendList Column Name";
     static constexpr const char* sortDirectionKey = "Sort FriendList Direction";
     static constexpr const char* refusalTitle = "The IP address was not added to the Trusted Group.";
+    using PrintView = FLFriendListPrintView;
 
     static Cached<FLFriendList>& cached(RecordCache& records) { return records.gFriendList; }
     static void push(RecordCache& records) { records.MPSetFriendList(); }

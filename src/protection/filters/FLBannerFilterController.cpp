@@ -16,6 +16,16 @@ QString filters(const char* key)
     return text(key, "Filters");
 }
 
+/// The ads as the list shows them; the value takes half the spare width.
+class FLBannerFilterPrintView final : public TableModelPrintView {
+public:
+    FLBannerFilterPrintView(const TableModel& model, const std::vector<TableColumn>& columns)
+        : TableModelPrintView(model, columns, {.headerHeight = 19, .lineHeight = 16, .intercellWidth = 3},
+                              {.sharingColumns = {"value"}, .share = 0.5})
+    {
+    }
+};
+
 } // namespace
 
 BannerModel::BannerModel(const Cached<FLForbiddenAds>& ads, std::function<void(int, bool)> switched,
@@ -195,9 +205,7 @@ void FLBannerFilterController::removeSelectedEntries()
 
 void FLBannerFilterController::print()
 {
-    const TableModelPrintView printView(model_, form_.IBarray_->header()->tableColumns(),
-                                        {.headerHeight = 19, .lineHeight = 16, .intercellWidth = 3},
-                                        {.sharingColumns = {"value"}, .share = 0.5});
+    const FLBannerFilterPrintView printView(model_, form_.IBarray_->header()->tableColumns());
     printView.runOperation(&form_, filters("Banner Filter"));
 }
 

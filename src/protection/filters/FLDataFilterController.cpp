@@ -96,7 +96,11 @@ FLDataFilterController::FLDataFilterController(PaneContext& context)
                  push();
                  model_.refresh();
              }});
-    attach(form_, {form_.IBmatrix_, form_.IBinfo_});
+    // The box follows the switch and the entries, and hides while the list is zoomed.
+    attach(form_, {form_.IBmatrix_});
+    connect(form_.IBarray_->header()->zoomButton(), &QAbstractButton::clicked, this,
+            &FLDataFilterController::updateInfoBox);
+    form_.installEventFilter(this);
 }
 
 void FLDataFilterController::initTabViewValues()
@@ -112,6 +116,13 @@ bool FLDataFilterController::validateMenuAction(StandardAction action) const
     if (action == StandardAction::Print)
         return true;
     return action == StandardAction::SelectAll && !locked() && !vault().items.isEmpty();
+}
+
+bool FLDataFilterController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form_ && event->type() == QEvent::Show)
+        updateInfoBox();
+    return FLTabViewFilterController::eventFilter(watched, event);
 }
 
 void FLDataFilterController::updateInfoBox()

@@ -46,6 +46,7 @@ private:
     void switchMode(int tag) override;
     void print() override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void updateInfoBox();
     void switchEntry(int row, bool on);
 

@@ -3,6 +3,8 @@
 #include "support/panes/PaneTest.h"
 #include "support/widgets/Lists.h"
 
+#include <QProcess>
+
 namespace fenlock {
 namespace {
 
@@ -52,6 +54,17 @@ TEST_F(DataVault, KeepsATextWithAPortScrambledAndShowsOnlyBullets)
     EXPECT_EQ(clearText(vault.items[0]), "4111-1111");
     EXPECT_EQ(cellText(table(), 0, "data"), QString(9, u'\u2022'));
     EXPECT_EQ(cellText(table(), 0, "label"), "Card");
+
+    prompts.printTo(homePath("vault.pdf"));
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+    QProcess reader;
+    reader.start("pdftotext", {homePath("vault.pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QString paper = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_TRUE(paper.contains("Card")) << paper.toStdString();
+    EXPECT_TRUE(paper.contains("*********")) << paper.toStdString();
+    EXPECT_FALSE(paper.contains("4111")) << paper.toStdString();
 }
 
 TEST_F(DataVault, AFieldRefusesWhatItsRecordCannotHold)
@@ -98,6 +111,13 @@ TEST_F(DataVault, TheInformationBoxAndTheMenuFollowTheEntries)
     standin.sync();
     open();
     clickButton(view(), "Off");
+    EXPECT_TRUE(find(view(), "IBinfo_").isVisible());
+    click(*table().header()->zoomButton());
+    EXPECT_FALSE(find(view(), "IBinfo_").isVisible());
+    pane->resetZoom();
+    view().hide();
+    view().show();
+    settle();
     EXPECT_TRUE(find(view(), "IBinfo_").isVisible());
     clickButton(view(), "On");
     EXPECT_FALSE(find(view(), "IBinfo_").isVisible());
