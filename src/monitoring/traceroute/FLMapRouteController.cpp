@@ -53,8 +53,7 @@ void FLMapRouteController::loadForm()
     form_ = std::make_unique<MapRouteForm>();
     detective_.locations().init();
     coordinateFormat_ = monitoring("Coordinate format");
-    form_->IBmapView_->setDelegate(
-        [this](std::optional<QPointF> coordinates) { updateLongitudeLatitude(coordinates); });
+    form_->IBmapView_->setDelegate([this](std::optional<QPointF> coordinates) { updateLongitude(coordinates); });
     connect(form_->IBclose_, &QPushButton::clicked, form_.get(), &QDialog::reject);
     connect(form_.get(), &QDialog::finished, this, &FLMapRouteController::close);
 }
@@ -78,7 +77,7 @@ void FLMapRouteController::showMapRouteSheetForWindow(QWidget* over, const std::
 {
     if (!form_)
         loadForm();
-    updateLongitudeLatitude(std::nullopt);
+    updateLongitude(std::nullopt);
     if (detective_.queryLeft() <= smallestQuota) {
         showSheet(over, {.title = monitoring("The number of requests for the time period has been exceeded."),
                          .message = monitoring("Wait 30 seconds and try again.")});
@@ -145,7 +144,7 @@ void FLMapRouteController::showBox(bool shown)
         form_->IBbox_->centerInSuperview();
 }
 
-void FLMapRouteController::updateLongitudeLatitude(std::optional<QPointF> coordinates)
+void FLMapRouteController::updateLongitude(std::optional<QPointF> coordinates)
 {
     if (!coordinates) {
         const QString none = text("N/A", "Filters");

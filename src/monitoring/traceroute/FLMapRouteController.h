@@ -38,7 +38,7 @@ private:
     void loadForm();
     void lookForInformation(const std::vector<QueryEntry>& queries);
     void locationsArrived(std::optional<std::vector<LocationEntry>> locations);
-    void updateLongitudeLatitude(std::optional<QPointF> coordinates);
+    void updateLongitude(std::optional<QPointF> coordinates);
     void showBox(bool shown);
 
     const UserDefaults& defaults_;

@@ -9,15 +9,15 @@ namespace fenlock {
 
 FLMapDetective::FLMapDetective(QString curlPath) : query_(std::move(curlPath))
 {
-    queryTimer_.setSingleShot(true);
-    queryTimer_.setInterval(renewalDelay);
-    connect(&queryTimer_, &QTimer::timeout, this, &FLMapDetective::queryRenewal);
+    queryTimer.setSingleShot(true);
+    queryTimer.setInterval(renewalDelay);
+    connect(&queryTimer, &QTimer::timeout, this, &FLMapDetective::queryRenewal);
     connect(&query_, &WebQuery::finished, this, &FLMapDetective::replyArrived);
 }
 
 void FLMapDetective::queryRenewal()
 {
-    queryTimer_.stop();
+    queryTimer.stop();
     queryLeft_ = fullQuota;
     renewalDate_.reset();
 }
@@ -98,7 +98,7 @@ void FLMapDetective::replyArrived(WebQuery::Outcome outcome, const QByteArray& b
         result.push_back({.location = *match, .hop = entry.hop});
         found.erase(match);
     }
-    queryTimer_.start();
+    queryTimer.start();
     renewalDate_ = currentTime() + renewalDelay.count();
 
     Answer done = std::move(done_);

@@ -62,7 +62,7 @@ private:
     FLMapLocationHashTable table_;
     std::optional<qint64> renewalDate_;
     int queryLeft_ = fullQuota;
-    QTimer queryTimer_;
+    QTimer queryTimer;
     ErrorCode errorCode_ = ErrorCode::Success;
     WebQuery query_;
 

@@ -2,6 +2,7 @@
 
 #include "model/address/TFIPAddress.h"
 #include "platform/SystemLog.h"
+#include "platform/Text.h"
 
 #include <QRegularExpression>
 
@@ -37,7 +38,7 @@ float leadingNumber(const QString& text)
 
 QString geolocationPath(const QString& targets)
 {
-    return "/perl/netgeo.cgi?target=" + targets + "&method=getRecord&nonblocking=true";
+    return formatText("/perl/netgeo.cgi?target=%@&method=getRecord&nonblocking=true", targets);
 }
 
 int numberOfQueryCountedByServer(int addresses)
