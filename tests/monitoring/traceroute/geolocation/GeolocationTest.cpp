@@ -162,6 +162,8 @@ TEST(MapDetective, AFailedRequestCostsNothingAndTeachesNothing)
              {"", "", FLMapDetective::ErrorCode::Unreachable},
              {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", "/usr/bin/curl", FLMapDetective::ErrorCode::Unreachable},
              {page(sound), uncallable.path(), FLMapDetective::ErrorCode::RequestFailed},
+             {page(sound + QByteArray(310'000, ' ')), "/usr/bin/curl", FLMapDetective::ErrorCode::Unreachable},
+             {page(sound + QByteArray(310'000, ' ')), "", FLMapDetective::ErrorCode::Unreachable},
          }) {
         WebServer server(failure.reply);
         FLMapDetective detective(failure.curl);
