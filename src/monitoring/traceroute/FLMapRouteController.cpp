@@ -140,8 +140,11 @@ void FLMapRouteController::close()
 void FLMapRouteController::showBox(bool shown)
 {
     form_->IBbox_->setVisible(shown);
-    if (shown)
+    form_->IBprogressBar_->setAnimating(shown);
+    if (shown) {
+        form_->IBbox_->adjustSize();
         form_->IBbox_->centerInSuperview();
+    }
 }
 
 void FLMapRouteController::updateLongitude(std::optional<QPointF> coordinates)

@@ -11,11 +11,8 @@ MapRouteForm::MapRouteForm() : Dialog(text("Visual Route", "Monitoring"))
     IBbox_->setCenteredHorizontally(true);
     IBbox_->setCenteredVertically(true);
     auto* card = new TAWhiteBackgroundView;
-    IBprogressBar_->setRange(0, 0);
-    IBprogressBar_->setTextVisible(false);
-    IBprogressBar_->setFixedWidth(200);
     accessible(IBprogressBar_, text("Looking for the places of the hops", "Monitoring"));
-    Column{text("Looking for the places of the hops…", "Monitoring"), IBprogressBar_}.attachTo(card, CardMargins);
+    Row{IBprogressBar_, text("Looking for the places of the hops…", "Monitoring")}.attachTo(card, CardMargins);
     Row{card}.attachTo(IBbox_, NoMargins);
     IBbox_->adjustSize();
     IBbox_->hide();

@@ -49,6 +49,15 @@ TEST_F(Screenshots, VisualRoute)
         map.showIndex();
     screenshot(sheet, "visual-route");
     click(sheet, "IBclose_");
+
+    // A hop that found no place is asked for again, of a service that takes its time.
+    const WebServer slow("", false);
+    context.defaults.setValue("Geolocation host", slow.service());
+    prompts.leaveOpen("Visual Route");
+    click(view(), "IBmapButton_");
+    ASSERT_TRUE(waitUntil([&] { return !slow.request.isEmpty(); }));
+    screenshot(sheet, "visual-route-looking");
+    click(sheet, "IBclose_");
 }
 
 } // namespace

@@ -171,6 +171,25 @@ TEST_F(VisualRoutePane, TellsWhyThereIsNoMap)
     EXPECT_EQ(prompts.takeBeeps(), 1);
 }
 
+TEST_F(VisualRoutePane, ClosingForgetsTheLookUpThatRuns)
+{
+    const WebServer silent("", false);
+    context.defaults.setValue("Geolocation host", silent.service());
+    open();
+    trace();
+    prompts.leaveOpen("Visual Route");
+    click(view(), "IBmapButton_");
+    QDialog& sheet = prompts.opened("Visual Route");
+    ASSERT_TRUE(waitUntil([&] { return !silent.request.isEmpty(); }));
+    EXPECT_TRUE(find(sheet, "IBbox_").isVisible());
+    EXPECT_TRUE(find<Spinner>(sheet, "IBprogressBar_").isAnimating()) << "the look-up blocks nothing";
+
+    click(sheet, "IBclose_");
+    EXPECT_FALSE(find<Spinner>(sheet, "IBprogressBar_").isAnimating());
+    EXPECT_FALSE(pane->mapRouteController().detective().isRunning());
+    EXPECT_EQ(pane->mapRouteController().detective().queryLeft(), FLMapDetective::fullQuota);
+}
+
 TEST_F(VisualRoutePane, KeepsUnderTheServicesLimit)
 {
     open();
