@@ -1,5 +1,7 @@
 #include "app/MainWindowController.h"
 
+#include "firewall/log/FLLogController.h"
+
 #include <QMenu>
 
 namespace fenlock {
@@ -38,7 +40,11 @@ void MainWindowController::buildMenus()
         return text(ipHistory_.isWindowDisplayed() ? "Hide IP History Window" : "Show IP History Window");
     });
 
-    // TODO: the log window.
+    addMenuItem(windows, {}, {"Ctrl+Shift+G"}, Always, [this] {
+        firewall_.logController().showHideSALog();
+    })->setTitleSource([this] {
+        return text(firewall_.isLogWindowDisplayed() ? "Hide Log Window" : "Show Log Window");
+    });
 
     // TODO: the Help menu, with the about box.
 }
