@@ -4,6 +4,7 @@
 #include "kit/prompts/Alert.h"
 
 #include <QEvent>
+#include <QMenuBar>
 
 namespace fenlock {
 namespace {
@@ -51,16 +52,24 @@ void FLSALogController::setUpWindow()
     });
     setUpToolbar();
 
-    // The window's own commands, which the main window's menu bar cannot reach while it is in front.
-    for (Command* command : {toolbar_->newShowHideCommand(window_.get()), toolbar_->newCustomizeCommand(window_.get())})
-        window_->addAction(command);
-    window_->addAction(newStandardCommand(
+    // The window's own menus: the main window's cannot reach it while it is in front.
+    QMenuBar* bar = window_->menuBar();
+    QMenu* file = bar->addMenu(text("&File"));
+    file->addAction(newStandardCommand(StandardAction::Print, window_.get(), [this] { printDocument(); }));
+    addCommand(
+        file, text("Export..."), [this] { exportLog(); }, [this] { return canExport(); });
+    addCommand(
+        file, text("Clear Log...", "Firewall"), [this] { clearLog(); }, [this] { return !locked_ && hasRecords(); });
+    QMenu* edit = bar->addMenu(text("&Edit"));
+    edit->addAction(newStandardCommand(
         StandardAction::Copy, window_.get(), [this] { log_->copy(); },
         [this] { return log_->validateMenuAction(StandardAction::Copy); }));
-    window_->addAction(newStandardCommand(
+    edit->addAction(newStandardCommand(
         StandardAction::SelectAll, window_.get(), [this] { log_->selectAll(); },
         [this] { return log_->validateMenuAction(StandardAction::SelectAll); }));
-    window_->addAction(newStandardCommand(StandardAction::Print, window_.get(), [this] { printDocument(); }));
+    QMenu* view = bar->addMenu(text("&View"));
+    view->addAction(toolbar_->newShowHideCommand(window_.get()));
+    view->addAction(toolbar_->newCustomizeCommand(window_.get()));
 
     window_->restoreGeometry(context_.defaults.value(frameKey).toByteArray());
     reader_.setWindow(log_.get());
@@ -93,7 +102,7 @@ void FLSALogController::setUpToolbar()
              .toolTip = text("Export the log"),
              .picture = "export",
              .action = [this] { exportLog(); },
-             .validator = [this] { return !locked_ && log_->table().numberOfRows() > 0; }},
+             .validator = [this] { return canExport(); }},
             {.identifier = searchItemIdentifier,
              .label = text("Search Log"),
              .paletteLabel = text("Search Log"),
@@ -173,9 +182,14 @@ void FLSALogController::clearLog()
             });
 }
 
+bool FLSALogController::canExport() const
+{
+    return !locked_ && log_->table().numberOfRows() > 0;
+}
+
 void FLSALogController::exportLog()
 {
-    if (!locked_ && log_->table().numberOfRows() > 0)
+    if (canExport())
         exportLogWithTarget(window_.get(), plugIns_, log_->table());
 }
 

@@ -50,6 +50,7 @@ private:
     void showScope();
     void validate();
     bool hasRecords() const { return !log_->table().records().empty(); }
+    bool canExport() const;
 
     PaneContext& context_;
     FLLogReader& reader_;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenuBar>
 
 #include <sys/stat.h>
 
@@ -86,7 +87,8 @@ TEST_F(LogWindow, ASearchAfterItsDelayShowsOnlyThePacketsWhoseFieldHoldsTheText)
 {
     openWindow(ports());
     EXPECT_TRUE(controller().toolbar()->isHidden());
-    controller().toolbar()->showHideToolbar();
+    chooseCommand(*window()->menuBar(), "Show Toolbar");
+    EXPECT_TRUE(controller().toolbar()->isVisible());
     chooseCommand(*field().menu(), "Destination Port");
     EXPECT_EQ(context.defaults.value("Filter Type").toInt(), int(SearchScope::DestinationPort));
     EXPECT_EQ(textOf(*controller().searchItem().IBsearchLabel_), "Search \"Destination Port\"");
