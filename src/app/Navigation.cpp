@@ -1,5 +1,10 @@
 #include "app/MainWindowController.h"
 
+#include "monitoring/traceroute/FLTracerouteMonitoringController.h"
+#include "monitoring/whois/FLWhoisMonitoringController.h"
+#include "protection/antivandal/FLFriendListController.h"
+#include "protection/antivandal/FLStopListController.h"
+
 namespace fenlock {
 
 std::array<FLTabController*, 6> MainWindowController::tabControllers()
@@ -30,36 +35,43 @@ void MainWindowController::showPane(Pane pane)
     activeTabController_->selectPane(pane);
 }
 
-void MainWindowController::whiz(const QString&)
+// The pane is given the host only when it can be shown: without its tool it is refused with a sheet.
+void MainWindowController::whiz(const QString& host)
 {
-    showPane(Pane::Whois);
-    // TODO: start the query, unless the pane was refused.
+    showTabViewNumber(Tab::Monitoring);
+    if (monitoring_.selectPane(Pane::Whois))
+        monitoring_.whoisMonitoringController()->whois(host);
 }
 
-void MainWindowController::where(const QString&)
+void MainWindowController::where(const QString& host)
 {
-    showPane(Pane::Traceroute);
-    // TODO: start the trace, unless the pane was refused.
+    showTabViewNumber(Tab::Monitoring);
+    if (monitoring_.selectPane(Pane::Traceroute))
+        monitoring_.tracerouteMonitoringController()->where(host);
 }
 
 bool MainWindowController::whoisStatus() const
 {
-    return false; // TODO
+    const FLWhoisMonitoringController* pane = monitoring_.whoisMonitoringController();
+    return pane && pane->whoisStatus();
 }
 
 bool MainWindowController::tracerouteStatus() const
 {
-    return false; // TODO
+    const FLTracerouteMonitoringController* pane = monitoring_.tracerouteMonitoringController();
+    return pane && pane->tracerouteStatus();
 }
 
-void MainWindowController::addStopList(quint32, quint32, QWidget*)
+void MainWindowController::addStopList(quint32 address, quint32 mask, QWidget* window)
 {
-    // TODO
+    antivandal_.loadTab();
+    antivandal_.stopListController()->addFromElsewhere(address, mask, window);
 }
 
-void MainWindowController::addFriendList(quint32, quint32, QWidget*)
+void MainWindowController::addFriendList(quint32 address, quint32 mask, QWidget* window)
 {
-    // TODO
+    antivandal_.loadTab();
+    antivandal_.friendListController()->addFromElsewhere(address, mask, window);
 }
 
 void MainWindowController::showIPHistory()

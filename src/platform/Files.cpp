@@ -68,14 +68,16 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
 
     const QByteArray temporary = QFile::encodeName(target.path()) + "/.fenlock-" +
                                  QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-    const FileDescriptor file(
-        open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? mode_t(0600) : options.newFileMode));
+    const FileDescriptor file(open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                   options.forcedMode.value_or(replacing ? mode_t(0600) : options.newFileMode)));
     if (!file)
         return systemError("Cannot write " + path);
 
     if (replacing) // Only root may give a file away; for others it stays their own.
         std::ignore = fchown(file.get(), old.st_uid, old.st_gid);
-    const bool done = (!replacing || fchmod(file.get(), old.st_mode & 07777) == 0) && writeAll(file.get(), content) &&
+    const mode_t mode = options.forcedMode.value_or(replacing ? old.st_mode & 07777 : options.newFileMode);
+    const bool keepsOrForcesMode = (!replacing && !options.forcedMode) || fchmod(file.get(), mode) == 0;
+    const bool done = keepsOrForcesMode && writeAll(file.get(), content) &&
                       (!options.durable || fsync(file.get()) == 0) && rename(temporary, destination) == 0;
     if (!done) {
         const Error error = systemError("Cannot write " + path);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <sys/types.h>
 
 namespace fenlock {
@@ -16,6 +17,8 @@ Result<QByteArray> readFile(const QString& path, qint64 sizeLimit = defaultSizeL
 struct WriteOptions {
     /// The mode of a file that does not exist yet, before the umask. An existing file keeps its own.
     mode_t newFileMode = 0666;
+    /// For a file that holds a secret: the mode that the file gets even when it replaces one with another.
+    std::optional<mode_t> forcedMode;
     bool createFolders = false;
     /// Whether to wait for the disk. Only data that is worthless after a reboot can do without.
     bool durable = true;

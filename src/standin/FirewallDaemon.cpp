@@ -294,7 +294,8 @@ Result<> FirewallDaemon::exportSettings(const QString& path)
     const Result<VaultKeys> keys = readVaultKeys();
     if (!keys)
         return keys.error();
-    return writeFile(path, encodeSettingsFile(state(), *keys), {.newFileMode = 0600});
+    // The file carries the vault's keys, so it is the user's alone even where it replaces a file that was not.
+    return writeFile(path, encodeSettingsFile(state(), *keys), {.newFileMode = 0600, .forcedMode = 0600});
 }
 
 } // namespace fenlock::standin

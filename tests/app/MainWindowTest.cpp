@@ -1,5 +1,6 @@
 #include "app/AppTest.h"
 #include "platform/Notifications.h"
+#include "support/FakeProgram.h"
 #include "support/ports/ScriptedPort.h"
 
 namespace fenlock {
@@ -45,10 +46,39 @@ TEST_F(Shell, OpensOnTheDefaultPanelAndFollowsRequestsForAPane)
     app->showPane(Pane(199));
     EXPECT_TRUE(window().IBantivandalButton_->isChecked());
     EXPECT_FALSE(window().IBoverviewButton_->isChecked());
-    clickButton(window(), "Overview");
+}
+
+TEST_F(Shell, FindsWhoOwnsAHostAndTheRouteToItInTheMonitoringTab)
+{
+    const FakeProgram whois("fake-whois", "echo 'Domain Name: EXAMPLE.ORG'");
+    const FakeProgram traceroute("fake-traceroute");
+    UserDefaults().setValue("whois path", whois.path());
+    UserDefaults().setValue("traceroute path", traceroute.path());
+    launch();
+
     app->whiz("example.org");
+    EXPECT_TRUE(whois.firstCall().contains("example.org")) << whois.firstCall().join(' ').toStdString();
     EXPECT_TRUE(window().IBmonitoringButton_->isChecked());
     EXPECT_FALSE(window().IBoverviewButton_->isChecked());
+    EXPECT_TRUE(waitUntil([&] { return !app->whoisStatus(); }));
+
+    clickButton(window(), "Overview");
+    app->where("127.0.0.1");
+    EXPECT_TRUE(traceroute.firstCall().contains("127.0.0.1")) << traceroute.firstCall().join(' ').toStdString();
+    EXPECT_TRUE(window().IBmonitoringButton_->isChecked());
+}
+
+TEST_F(Shell, TheIPHistoryWindowIsLockedWithTheRest)
+{
+    launch();
+    app->showIPHistory();
+    QWidget* history = findWindow("IP History");
+    ASSERT_TRUE(history);
+    QAction* clear = history->findChild<QAction*>("Clear History ID");
+    ASSERT_TRUE(clear);
+    EXPECT_TRUE(clear->isEnabled());
+    chooseFromMenu("Lock Interface");
+    EXPECT_FALSE(clear->isEnabled());
 }
 
 TEST_F(Shell, TheWindowMenuShowsAndHidesTheIPHistory)
@@ -83,6 +113,13 @@ TEST_F(Shell, AStandardUserStartsLockedAndNeedsTheRight)
 TEST_F(Shell, AnImportBringsBackWhatWasExported)
 {
     launch();
+    prompts.handle("Export", [&](QDialog& chooser) {
+        EXPECT_FALSE(command("Lock Interface").isEnabled()) << "a menu works while a file is chosen";
+        chooser.reject();
+    });
+    chooseFromMenu("Export Settings…");
+    EXPECT_TRUE(command("Lock Interface").isEnabled());
+
     prompts.chooseFile("Export", homePath("office"));
     chooseFromMenu("Export Settings…");
     prompts.wait();

@@ -38,7 +38,7 @@ refuses_a_second_start() {
 
 # The resizable tabs share one size; the Overview holds the window at its smallest.
 switches_tabs_by_clicks() {
-    local overview=(46 46) firewall=(46 121)
+    local overview=(46 46) firewall=(46 121) # In the column of tab buttons, below the menu bar.
     click_at "$main" "${firewall[@]}"
     local smallest
     smallest=$(size_of "$main")
@@ -132,14 +132,34 @@ PYTHON
     start_standin
     sleep 2
     kill -STOP "$standin"
-    sleep 2
-    kill -CONT "$standin"
-    kill -0 "$application" || fail "the application ended while the daemon was stopped"
-    while [[ -n $(windows_named fenlock) ]]; do press "$(windows_named fenlock | head -1)" Escape; sleep 0.3; done
-    if is_administrator; then
-        export_settings third
-        cmp -s "$HOME/first.fenl" "$HOME/third.fenl" || fail "the settings changed while the daemon was away"
+    (sleep 3 && kill -CONT "$standin") &
+    local resumer=$!
+    if is_administrator; then # The request waits for the daemon, and the settings are still those of first.fenl.
+        press "$main" ctrl+s
+        choose_file Export "$HOME/paused"
+        wait_for "[[ -s '$HOME/paused.fenl' ]]" 20 || fail "an export sent to a stopped daemon was lost"
+        cmp -s "$HOME/first.fenl" "$HOME/paused.fenl" || fail "the settings changed while the daemon was away"
     fi
+    wait "$resumer"
+    kill -0 "$application" || fail "the application ended while the daemon was stopped"
+    local alerts=0
+    while [[ -n $(windows_named fenlock) ]] && ((alerts++ < 10)); do
+        press "$(windows_named fenlock | head -1)" Escape
+        sleep 0.3
+    done
+}
+
+# Locking asks nothing of an administrator; unlocking would, so this comes late on the road.
+locks_the_interface() {
+    if ! is_administrator; then
+        echo "(skipped: the interface started locked for this user)"
+        return
+    fi
+    press "$main" ctrl+shift+l
+    sleep 0.5
+    press "$main" ctrl+s
+    press "$main" ctrl+o
+    ! wait_for "[[ -n \$(windows_named Export)\$(windows_named Import) ]]" 2 || fail "a locked interface chooses files"
 }
 
 shows_a_small_window_for_a_maximize() {
@@ -170,6 +190,7 @@ steps=(
     switches_tabs_by_clicks
     exports_and_imports
     outlives_the_daemon
+    locks_the_interface
     shows_a_small_window_for_a_maximize
     quits
 )

@@ -51,8 +51,8 @@ start_display() {
             export DISPLAY=:$number
             openbox --sm-disable 2>/dev/null &
             started+=($!)
-            wait_for "xdotool getactivewindow &>/dev/null || xdotool search --class openbox &>/dev/null" 5 || true
-            sleep 0.5
+            wait_for "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" 10 ||
+                fail "the window manager did not start"
             return
         fi
     done
@@ -115,7 +115,8 @@ no_window_named() { [[ -z $(windows_named "$1") ]]; }
 press() {
     local window=$1
     shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    timeout 5 xdotool windowactivate --sync "$window" 2>/dev/null ||
+        timeout 5 xdotool windowfocus --sync "$window" || fail "window $window cannot be made the active one"
     xdotool key --clearmodifiers "$@"
 }
 

@@ -36,6 +36,9 @@ TEST(Files, ReplacingKeepsModeAndLinkAndLeavesNothingBehind)
     stat(qPrintable(target), &status);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
     EXPECT_EQ(contentOf(target), "new");
+    ASSERT_TRUE(writeFile(link, "secret", {.forcedMode = 0600}));
+    stat(qPrintable(target), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << "a secret is the owner's alone, whatever it replaced";
     EXPECT_EQ(QDir(homePath("folder")).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks), QStringList{"target"});
     EXPECT_FALSE(writeFile(homePath("missing/file"), "x"));
 }

@@ -15,6 +15,10 @@ public:
     /// Shows the gauge choices that were made in a small window.
     void updateTrafficPopUp();
 
+    /// Null until the tab is loaded.
+    FLWhoisMonitoringController* whoisMonitoringController() const { return whoisMonitoringController_; }
+    FLTracerouteMonitoringController* tracerouteMonitoringController() const { return tracerouteMonitoringController_; }
+
 private:
     void createPanes() override;
     void paneWasRefused(Pane pane) override;

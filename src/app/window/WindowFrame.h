@@ -2,7 +2,12 @@
 
 #include "platform/UserDefaults.h"
 
+#include <QObject>
+#include <QPoint>
+#include <QSize>
 #include <QTimer>
+
+#include <optional>
 
 class QWidget;
 

@@ -88,7 +88,11 @@ void FLIPLogController::setUpWindow()
         StandardAction::SelectAll, window_.get(), [this] { selectAll(); }, [this] { return hasRows() && !locked_; }));
     window_->addAction(newStandardCommand(StandardAction::Print, window_.get(), [this] { printDocument(); }));
 
-    window_->restoreGeometry(context_.defaults.value(frameKey).toByteArray());
+    if (!window_->restoreGeometry(context_.defaults.value(frameKey).toByteArray())) {
+        // The first time it opens over the window that asked for it.
+        if (const QWidget* active = QApplication::activeWindow())
+            window_->move(active->geometry().center() - window_->rect().center());
+    }
     model_.setLocked(locked_);
     file_.forceUpdate();
     updateTableFromFile();

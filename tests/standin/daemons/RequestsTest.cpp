@@ -262,7 +262,9 @@ TEST_F(Requests, ExportedSettingsComeBackOnAnotherInstallationWithAReadableVault
     FLDataVaultListItemEncrypt(secret, *readVaultKeys());
     client.FLMPSetDataVault({{secret}});
     client.FLMPDuplicateConfiguration("Default", "Travel");
-    const QString file = homePath("settings.fenl");
+    // It replaces a file that anyone could read, and is then the user's alone: it carries the vault's keys.
+    const QString file = putFile(homePath("settings.fenl"), "old");
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     client.FLMPExportSettings(file);
     standin.sync();
     EXPECT_FALSE(contentOf(file).contains("4111 1111"));
