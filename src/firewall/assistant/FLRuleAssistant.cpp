@@ -5,16 +5,6 @@
 #include "platform/PropertyList.h"
 
 namespace fenlock {
-namespace {
-
-template <class Pane>
-std::function<std::unique_ptr<AKPaneController>()> paneOf(FLRuleProcessEngine& engine)
-{
-    return [&engine] { return std::make_unique<Pane>(engine); };
-}
-
-} // namespace
-
 bool showRuleAssistant(RecordCache& records, QWidget* over)
 {
     FLRuleProcessEngine engine(records);
@@ -23,13 +13,13 @@ bool showRuleAssistant(RecordCache& records, QWidget* over)
         .paneList = resourceList("PaneList"),
         .table = "Assistant",
         .paneClasses = {
-            {"AKIntroductionPaneController", paneOf<AKIntroductionPaneController>(engine)},
-            {"AKNamePaneController", paneOf<AKNamePaneController>(engine)},
-            {"AKSourceDestinationPaneController", paneOf<AKSourceDestinationPaneController>(engine)},
-            {"AKServicesPaneController", paneOf<AKServicesPaneController>(engine)},
-            {"AKOptionsPaneController", paneOf<AKOptionsPaneController>(engine)},
-            {"AKLifeTimePaneController", paneOf<AKLifeTimePaneController>(engine)},
-            {"AKStopPaneController", paneOf<AKStopPaneController>(engine)},
+            {"AKIntroductionPaneController", paneMaker<AKIntroductionPaneController>(engine)},
+            {"AKNamePaneController", paneMaker<AKNamePaneController>(engine)},
+            {"AKSourceDestinationPaneController", paneMaker<AKSourceDestinationPaneController>(engine)},
+            {"AKServicesPaneController", paneMaker<AKServicesPaneController>(engine)},
+            {"AKOptionsPaneController", paneMaker<AKOptionsPaneController>(engine)},
+            {"AKLifeTimePaneController", paneMaker<AKLifeTimePaneController>(engine)},
+            {"AKStopPaneController", paneMaker<AKStopPaneController>(engine)},
         }};
     AKMainController assistant(description, engine);
     return assistant.showAssistantDialog(over);

@@ -108,7 +108,7 @@ ListPaneForm::ListPaneForm(const QString& explanation, const std::vector<RadioGr
 
 ListPaneController::ListPaneController(FLRuleProcessEngine& engine, Kind kind,
                                        const std::vector<RadioGroup::Choice>& initiators)
-    : engine_(engine), form_(kind.explanation, kind.choices, kind.listName, initiators), kind_(std::move(kind))
+    : AKFormPane(engine, kind.explanation, kind.choices, kind.listName, initiators), kind_(std::move(kind))
 {
     form_.IBarray_->setTableModel(&table_);
     connect(form_.IBchoice_, &RadioGroup::clicked, this, &ListPaneController::switchChoice);
@@ -255,7 +255,7 @@ LifeTimePaneForm::LifeTimePaneForm()
         .attachTo(this);
 }
 
-AKLifeTimePaneController::AKLifeTimePaneController(FLRuleProcessEngine& engine) : RulePane(engine)
+AKLifeTimePaneController::AKLifeTimePaneController(FLRuleProcessEngine& engine) : AKFormPane(engine)
 {
     connect(form_.IBmatrix_, &RadioGroup::clicked, this, &AKLifeTimePaneController::switchExpiration);
 }

@@ -15,18 +15,8 @@
 
 namespace fenlock {
 
-/// A pane whose view is its form.
 template <class Form>
-class RulePane : public AKPaneController {
-public:
-    explicit RulePane(FLRuleProcessEngine& engine) : engine_(engine) {}
-    QWidget& relativeRootView() override { return form_; }
-    Form& form() { return form_; }
-
-protected:
-    FLRuleProcessEngine& engine_;
-    Form form_;
-};
+using RulePane = AKFormPane<Form, FLRuleProcessEngine>;
 
 struct IntroductionPaneForm : QWidget {
     IntroductionPaneForm();
@@ -35,7 +25,7 @@ struct IntroductionPaneForm : QWidget {
 /// What the assistant is for. It asks nothing.
 class AKIntroductionPaneController : public RulePane<IntroductionPaneForm> {
 public:
-    using RulePane::RulePane;
+    using AKFormPane::AKFormPane;
 };
 
 struct NamePaneForm : QWidget {
@@ -50,7 +40,7 @@ struct NamePaneForm : QWidget {
 
 class AKNamePaneController : public RulePane<NamePaneForm> {
 public:
-    using RulePane::RulePane;
+    using AKFormPane::AKFormPane;
     void initPaneWithEngine() override;
     bool checkPaneValuesWithEngine() override;
 };
@@ -83,7 +73,7 @@ struct ListPaneForm : QWidget {
 };
 
 /// The network and the service panes: one of a few fixed objects, or one picked from a list.
-class ListPaneController : public AKPaneController {
+class ListPaneController : public RulePane<ListPaneForm> {
 public:
     struct Kind {
         QString explanation;
@@ -111,9 +101,6 @@ protected:
     virtual int& index() = 0;
 
     void showChoice();
-
-    FLRuleProcessEngine& engine_;
-    ListPaneForm form_;
 
 private:
     void switchChoice(int tag);
@@ -158,7 +145,7 @@ struct OptionsPaneForm : QWidget {
 
 class AKOptionsPaneController : public RulePane<OptionsPaneForm> {
 public:
-    using RulePane::RulePane;
+    using AKFormPane::AKFormPane;
     void initPaneWithEngine() override;
     bool checkPaneValuesWithEngine() override;
 };
@@ -195,7 +182,7 @@ struct StopPaneForm : QWidget {
 /// The last pane: Finish makes the rule.
 class AKStopPaneController : public RulePane<StopPaneForm> {
 public:
-    using RulePane::RulePane;
+    using AKFormPane::AKFormPane;
     void initPaneWithEngine() override;
     bool checkPaneValuesWithEngine() override;
 };

@@ -355,7 +355,7 @@ void FLGeneralController::addSet()
     if (!canEdit() || currentMode_ != GeneralMode::Idle)
         return;
     const int row = insertionRow(selectedRows(), records().gFirewall->rules.count());
-    if (!setEditorController_.showSetEditorPanelWithParent(&form_, row) || locked())
+    if (!setEditorController_.showSetEditorPanelWithParent(&form_, row))
         return;
     records().MPSetFirewall();
     records().MPSetWarehouse();
