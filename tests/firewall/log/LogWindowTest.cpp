@@ -1,6 +1,7 @@
 #include "firewall/log/FLLogPrintView.h"
 #include "firewall/log/LogExportPanel.h"
 #include "firewall/log/LogPaneTest.h"
+#include "platform/NameLookup.h"
 
 #include "support/Unprivileged.h"
 
@@ -140,9 +141,16 @@ TEST_F(LogWindow, ExportWritesTheMatchesThroughTheChosenFormatAndAFailureKeepsTh
     EXPECT_TRUE(lines[1].contains("203.0.113.66") && lines[2].contains("203.0.113.66"));
     EXPECT_TRUE(contentOf(textFile).contains("\t80\t") && contentOf(textFile).contains("\t8080\t"));
 
+    // With host names, those that are not known yet are looked up for the file.
+    setNameService(NameService{.name = [](quint32 address) -> std::optional<QString> {
+        return address == scanner ? std::optional<QString>("scanner.example") : std::nullopt;
+    }});
+    click(find<QCheckBox>(*window(), "IBdisplayName_"));
     exportTo("Web Page (HTML)", page);
+    setNameService({});
     EXPECT_TRUE(contentOf(page).startsWith("<!DOCTYPE html>"));
     EXPECT_EQ(contentOf(page).count("<tr><td>"), 2);
+    EXPECT_EQ(contentOf(page).count("scanner.example (203.0.113.66)"), 4);
 
     // A folder that cannot take the new file keeps the old one as it was.
     ASSERT_EQ(chmod(QFile::encodeName(homePath("export")), 0555), 0);
