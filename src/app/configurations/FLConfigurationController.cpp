@@ -44,10 +44,6 @@ FLConfigurationController::FLConfigurationController(RecordCache& records, std::
     form_.IBarray_->setTableModel(model_.get());
     connect(form_.IBarray_, &ListView::selectionDidChange, this,
             &FLConfigurationController::tableViewSelectionDidChange);
-    connect(form_.IBarray_, &ListView::doubleAction, this, [this] {
-        if (form_.IBselect_->isEnabled())
-            endDialog(true);
-    });
     connect(form_.IBduplicate_, &QPushButton::clicked, this, &FLConfigurationController::duplicateConfiguration);
     connect(form_.IBrename_, &QPushButton::clicked, this, &FLConfigurationController::renameConfiguration);
     connect(form_.IBremove_, &QPushButton::clicked, this, &FLConfigurationController::removeConfiguration);

@@ -37,7 +37,7 @@ OverviewForm::OverviewForm(const PaneContext& context) : context(context)
     const LayoutItem filters = Grid{
         {IBdataLink_, Grow{IBdataState_}},   {IBbannerLink_, IBbannerState_},
         {IBcookiesLink_, IBcookiesState_},   {IBsurfLink_, IBinfoState_},
-        {IBcleaningLink_, IBcleaningState_}, {text("Cookie purge:"), IBcookiesCleaningState_},
+        {IBcleaningLink_, IBcleaningState_}, {IBcookiesCleaningCaption_, IBcookiesCleaningState_},
     };
     Row{
         Grow{Column{Group{text("Firewall"), firewall}, Group{text("Monitoring"), monitoring},

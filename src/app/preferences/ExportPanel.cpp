@@ -60,8 +60,8 @@ LayoutItem ExportPanelForm::exportSection(const QString& title)
                  }};
 }
 
-ExportPanelController::ExportPanelController(PaneContext& context, FLExportPlugInManager plugIns)
-    : context_(context), plugIns_(std::move(plugIns))
+ExportPanelController::ExportPanelController(PaneContext& context, PlugInFinder findPlugIns)
+    : context_(context), findPlugIns_(findPlugIns)
 {
 }
 
@@ -69,7 +69,7 @@ void ExportPanelController::initPreferencePanel()
 {
     ExportPanelForm& form = exportForm();
     std::vector<TaggedItem> formats;
-    for (const FLExportPlugIn& plugIn : plugIns_.plugIns) {
+    for (const FLExportPlugIn& plugIn : findPlugIns_().plugIns) {
         if (!plugIn.displayName.isEmpty())
             formats.push_back({plugIn.displayName, int(plugIn.identifier)});
     }

@@ -38,7 +38,10 @@ private:
 /// A panel that edits one of the daemon's periodic exports, and sends every change at once.
 class ExportPanelController : public TAPreferencePanelController {
 protected:
-    ExportPanelController(PaneContext& context, FLExportPlugInManager plugIns);
+    /// The plug-ins are looked for when the panel is first shown: the daemon may have installed them since the start.
+    using PlugInFinder = FLExportPlugInManager (*)();
+
+    ExportPanelController(PaneContext& context, PlugInFinder findPlugIns);
 
     virtual ExportPanelForm& exportForm() = 0;
     virtual PeriodicExport& exportRecord() = 0;
@@ -61,7 +64,7 @@ private:
     void enableCustomPeriod(bool enabled);
     void selectExportFolder();
 
-    FLExportPlugInManager plugIns_;
+    PlugInFinder findPlugIns_;
 };
 
 } // namespace fenlock

@@ -20,8 +20,8 @@ LogPanelForm::LogPanelForm()
         .attachTo(this);
 }
 
-FLLogPanelController::FLLogPanelController(PaneContext& context, FLExportPlugInManager plugIns)
-    : ExportPanelController(context, std::move(plugIns))
+FLLogPanelController::FLLogPanelController(PaneContext& context, PlugInFinder findPlugIns)
+    : ExportPanelController(context, findPlugIns)
 {
 }
 

@@ -21,8 +21,7 @@ struct LogPanelForm : ExportPanelForm {
 /// The periodic export of the firewall log, and what Fenlock Q3 itself writes into the log.
 class FLLogPanelController : public ExportPanelController {
 public:
-    explicit FLLogPanelController(PaneContext& context,
-                                  FLExportPlugInManager plugIns = createFirewallLogPlugInManager());
+    explicit FLLogPanelController(PaneContext& context, PlugInFinder findPlugIns = createFirewallLogPlugInManager);
 
     void savePreferencePanel() override;
 

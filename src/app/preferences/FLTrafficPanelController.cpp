@@ -43,8 +43,8 @@ TrafficPanelForm::TrafficPanelForm()
         .attachTo(this);
 }
 
-FLTrafficPanelController::FLTrafficPanelController(PaneContext& context, FLExportPlugInManager plugIns)
-    : ExportPanelController(context, std::move(plugIns))
+FLTrafficPanelController::FLTrafficPanelController(PaneContext& context, PlugInFinder findPlugIns)
+    : ExportPanelController(context, findPlugIns)
 {
 }
 

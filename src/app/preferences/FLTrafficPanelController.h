@@ -23,8 +23,7 @@ private:
 /// The periodic export of the traffic counters, and the warning when the traffic passes a threshold.
 class FLTrafficPanelController : public ExportPanelController {
 public:
-    explicit FLTrafficPanelController(PaneContext& context,
-                                      FLExportPlugInManager plugIns = createTrafficLogPlugInManager());
+    explicit FLTrafficPanelController(PaneContext& context, PlugInFinder findPlugIns = createTrafficLogPlugInManager);
 
     void savePreferencePanel() override;
 

@@ -92,6 +92,18 @@ TEST_F(Overview, LinksOpenTheirPanesAlsoWhenLocked)
     EXPECT_EQ(navigator.calls.mid(2), QStringList{"showPane 101"});
 }
 
+TEST_F(Overview, FollowsTheApplicationFilterWhenItIsSwitchedElsewhere)
+{
+    open();
+    EXPECT_EQ(shown("IBapplicationState_"), "Off");
+    DaemonClient statusMenu;
+    statusMenu.FLMPSetSender(codes::companion);
+    FLFilteredApplicationList list = standin.get(&DaemonClient::FLMPGetFilteredApplicationList);
+    list.mode.set(FLFilteredApplicationList::Mode::On);
+    statusMenu.FLMPSetFilteredApplicationList(list);
+    EXPECT_TRUE(waitUntil([&] { return shown("IBapplicationState_") == "On"; }));
+}
+
 TEST(OverviewGauge, ALevelOfHalfAGaugeIsHalfAsHigh)
 {
     EXPECT_EQ(FLGaugeView2::levelFor(90, 42), 21);

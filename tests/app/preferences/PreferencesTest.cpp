@@ -167,6 +167,14 @@ TEST_F(Preferences, TheThresholdIsComputedAgainOnlyWhenEdited)
     EXPECT_FALSE(find<QLineEdit>(window(), "IBthresholdValue_").isEnabled());
     clickButton(window(), "Reset the traffic counters after each export");
     EXPECT_EQ(stored(&DaemonClient::FLMPGetTrafficExportStruct).resetGauges, 1);
+
+    standin.restart();
+    context.records.fetchEverything();
+    preferences.reset();
+    show(trafficPanel);
+    EXPECT_EQ(textOf(window(), "IBthresholdValue_"), "2") << "after a restart of both";
+    EXPECT_EQ(textOf(window(), "IBthresholdUnit_"), "MB");
+    EXPECT_TRUE(find<QCheckBox>(window(), "IBresetGauges_").isChecked());
 }
 
 struct FakeStatusMenu : StatusMenu {
@@ -277,6 +285,8 @@ TEST(ModemPanel, SecuresTheSelectedModemAndSaysWhenItDoesNotAnswer)
     prompts.answer("Broken Communication.");
     click(*window.window(), "IBsecure_");
     prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message, "It was not possible to communicate with the Modem port you selected.\nThis "
+                                           "modem port has not been securized.");
     EXPECT_EQ(silent.received(), "ATS0=0\rATS0=0\rATS0=0\r");
     click(*window.window(), "IBreset_"); // Says nothing.
     EXPECT_EQ(silent.received().count('\r'), 6);
