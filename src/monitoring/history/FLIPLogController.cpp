@@ -156,11 +156,8 @@ void FLIPLogController::readIPLog(const QByteArray& content)
 {
     if (content.size() < 12)
         return;
-    std::vector<FLIPLogRecord> records = parseIPLogFile(content);
-    // A count of 0 leaves the list as it is: after a Clear it is empty already.
-    if (records.empty() && hasRows() && qFromBigEndian<quint32>(content.constData() + 4) == 0)
-        return;
-    model_.records = std::move(records);
+    // A count of 0 is an empty history, whoever emptied it.
+    model_.records = parseIPLogFile(content);
     model_.order.resize(model_.records.size());
     std::iota(model_.order.begin(), model_.order.end(), 0);
     sortIPLogArray();

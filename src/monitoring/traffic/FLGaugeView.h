@@ -42,6 +42,15 @@ protected:
     int textHeight() const;
 
 private:
+    /// Where the dial, the rate and the total lie.
+    struct Parts {
+        QRectF dial;
+        QRect text;
+        QRect rate;
+        QRect total;
+    };
+    Parts parts() const;
+
     quint64 counter() const;
     void drawDial(QPainter& painter, const QRectF& room) const;
 
@@ -50,6 +59,10 @@ private:
     TrafficDirection trafficDirection_;
     int trafficIndex_ = 0;
     GaugeReadings readings_;
+    // What the last painting showed, so that a reading repaints only the part that it changes.
+    int drawnSweep_ = -1;
+    QString drawnRate_;
+    QString drawnTotal_;
 };
 
 } // namespace fenlock

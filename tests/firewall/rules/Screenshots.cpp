@@ -79,5 +79,15 @@ TEST_F(Screenshots, ObjectEditors)
     click(view(), "IBedit_");
 }
 
+TEST_F(Screenshots, RulesPrinted)
+{
+    open();
+    const QString pdf = homePath("rules.pdf");
+    prompts.printTo(pdf);
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+    screenshotPages(pdf, "rules-printed");
+}
+
 } // namespace
 } // namespace fenlock

@@ -76,6 +76,10 @@ TEST_F(IPHistory, ShowsTheFileSortedAndFollowsItsChanges)
     ASSERT_EQ(rowCount(table()), 3);
     ASSERT_EQ(table().selectedRows().size(), 1);
     EXPECT_EQ(cellText(table(), table().selectedRows().front(), "interface"), "eth0");
+
+    // Emptied by another front end: a count of 0.
+    write({});
+    EXPECT_EQ(rowCount(table()), 0);
 }
 
 TEST_F(IPHistory, ClearsThroughTheDaemonOnlyWhileUnlocked)
