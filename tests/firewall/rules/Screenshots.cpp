@@ -64,6 +64,11 @@ TEST_F(Screenshots, ObjectEditors)
             click(interface, "IBcancel_");
         });
         choose(editor, "IBmenuInterface_", "Add Interface");
+        prompts.handle("Service", [](QDialog& service) {
+            screenshot(service, "service-editor-predefined");
+            click(service, "IBok_");
+        });
+        click(editor, "IBeditService_");
         prompts.handle("Available Interfaces", [](QDialog& list) {
             screenshot(list, "interface-list");
             click(list, "IBok_");
