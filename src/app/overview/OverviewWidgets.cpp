@@ -93,10 +93,19 @@ QSize FLGaugeView2::sizeHint() const
     return {gaugeWidth, textHeight() + 2 * metrics::spacing};
 }
 
-void FLGaugeView2::paintEvent(QPaintEvent*)
+FLGaugeView::Parts FLGaugeView2::parts() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const int left = levelWidth + metrics::spacing;
+    const QRect text(left, (height() - textHeight()) / 2, width() - left, textHeight());
+    const int half = textHeight() / 2;
+    return {.dial = QRectF(0, 0, levelWidth + 1, height()),
+            .text = text,
+            .rate = text.adjusted(0, 0, 0, -half),
+            .total = text.adjusted(0, half, 0, 0)};
+}
+
+void FLGaugeView2::drawGauge(QPainter& painter, const Parts& shown) const
+{
     const QColor color = trafficColor(trafficDirection(), palette());
     const QRectF track(0.5, 0.5, levelWidth, height() - 1);
     drawBox(painter, track, levelWidth / 2.0, withAlpha(color, 0.16f));
@@ -107,8 +116,7 @@ void FLGaugeView2::paintEvent(QPaintEvent*)
         drawBox(painter, track, levelWidth / 2.0, color);
         painter.restore();
     }
-    const int left = levelWidth + metrics::spacing;
-    drawText(painter, {left, (height() - textHeight()) / 2, width() - left, textHeight()}, Qt::AlignLeft);
+    drawText(painter, shown.text, Qt::AlignLeft);
 }
 
 } // namespace fenlock

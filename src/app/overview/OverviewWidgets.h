@@ -58,7 +58,8 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    Parts parts() const override;
+    void drawGauge(QPainter& painter, const Parts& shown) const override;
 };
 
 } // namespace fenlock

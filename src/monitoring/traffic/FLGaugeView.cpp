@@ -99,12 +99,16 @@ void FLGaugeView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Colors(palette()).card);
     painter.setRenderHint(QPainter::Antialiasing);
-    const Parts shown = parts();
-    drawDial(painter, shown.dial);
-    drawText(painter, shown.text, Qt::AlignHCenter);
+    drawGauge(painter, parts());
     drawnSweep_ = readings_.currentHistory().radius;
     drawnRate_ = rateText();
     drawnTotal_ = totalText();
+}
+
+void FLGaugeView::drawGauge(QPainter& painter, const Parts& shown) const
+{
+    drawDial(painter, shown.dial);
+    drawText(painter, shown.text, Qt::AlignHCenter);
 }
 
 /// In the upper half of the square `room`.

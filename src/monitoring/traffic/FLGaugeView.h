@@ -35,22 +35,25 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-    /// The rate above the total, in `textHeight`.
-    void drawText(QPainter& painter, const QRect& rect, Qt::Alignment alignment) const;
-    int textHeight() const;
-
-private:
-    /// Where the dial, the rate and the total lie.
+    /// Where the dial, the rate and the total lie. A reading repaints only the parts that it changes.
     struct Parts {
         QRectF dial;
         QRect text;
         QRect rate;
         QRect total;
     };
-    Parts parts() const;
+    virtual Parts parts() const;
 
+    /// Draws the gauge over its card, which is already filled.
+    virtual void drawGauge(QPainter& painter, const Parts& shown) const;
+
+    /// The rate above the total, in `textHeight`.
+    void drawText(QPainter& painter, const QRect& rect, Qt::Alignment alignment) const;
+    int textHeight() const;
+
+    void paintEvent(QPaintEvent* event) final;
+
+private:
     quint64 counter() const;
     void drawDial(QPainter& painter, const QRectF& room) const;
 
