@@ -93,19 +93,12 @@ QSize FLGaugeView2::sizeHint() const
     return {gaugeWidth, textHeight() + 2 * metrics::spacing};
 }
 
-FLGaugeView::Parts FLGaugeView2::parts() const
+void FLGaugeView2::paintEvent(QPaintEvent*)
 {
-    const int left = levelWidth + metrics::spacing;
-    const QRect text(left, (height() - textHeight()) / 2, width() - left, textHeight());
-    const int half = textHeight() / 2;
-    return {.dial = QRectF(0, 0, levelWidth + 1, height()),
-            .text = text,
-            .rate = text.adjusted(0, 0, 0, -half),
-            .total = text.adjusted(0, half, 0, 0)};
-}
-
-void FLGaugeView2::drawGauge(QPainter& painter, const Parts& shown) const
-{
+    QPainter painter(this);
+    // The base gauge paints its whole card, and so leaves nothing behind it to show through.
+    painter.fillRect(rect(), Colors(palette()).card);
+    painter.setRenderHint(QPainter::Antialiasing);
     const QColor color = trafficColor(trafficDirection(), palette());
     const QRectF track(0.5, 0.5, levelWidth, height() - 1);
     drawBox(painter, track, levelWidth / 2.0, withAlpha(color, 0.16f));
@@ -116,7 +109,9 @@ void FLGaugeView2::drawGauge(QPainter& painter, const Parts& shown) const
         drawBox(painter, track, levelWidth / 2.0, color);
         painter.restore();
     }
-    drawText(painter, shown.text, Qt::AlignLeft);
+    const int left = levelWidth + metrics::spacing;
+    drawText(painter, {left, (height() - textHeight()) / 2, width() - left, textHeight()}, Qt::AlignLeft);
+    noteDrawn();
 }
 
 } // namespace fenlock

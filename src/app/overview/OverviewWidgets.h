@@ -58,8 +58,12 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    Parts parts() const override;
-    void drawGauge(QPainter& painter, const Parts& shown) const override;
+    void paintEvent(QPaintEvent* event) override;
+    /// Level and texts lie elsewhere than in the round gauge, and are cheap: all of it is painted anew.
+    QRegion changedRegion(bool dial, bool rate, bool total) const override
+    {
+        return dial || rate || total ? QRegion(rect()) : QRegion();
+    }
 };
 
 } // namespace fenlock

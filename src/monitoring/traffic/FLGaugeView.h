@@ -35,25 +35,27 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    /// Where the dial, the rate and the total lie. A reading repaints only the parts that it changes.
+    void paintEvent(QPaintEvent* event) override;
+
+    /// What a new reading makes it repaint: of the dial, the rate and the total, those that changed.
+    virtual QRegion changedRegion(bool dial, bool rate, bool total) const;
+    /// Remembers what is on the screen now, which a reading is compared with.
+    void noteDrawn();
+
+    /// The rate above the total, in `textHeight`.
+    void drawText(QPainter& painter, const QRect& rect, Qt::Alignment alignment) const;
+    int textHeight() const;
+
+private:
+    /// Where the dial, the rate and the total lie.
     struct Parts {
         QRectF dial;
         QRect text;
         QRect rate;
         QRect total;
     };
-    virtual Parts parts() const;
+    Parts parts() const;
 
-    /// Draws the gauge over its card, which is already filled.
-    virtual void drawGauge(QPainter& painter, const Parts& shown) const;
-
-    /// The rate above the total, in `textHeight`.
-    void drawText(QPainter& painter, const QRect& rect, Qt::Alignment alignment) const;
-    int textHeight() const;
-
-    void paintEvent(QPaintEvent* event) final;
-
-private:
     quint64 counter() const;
     void drawDial(QPainter& painter, const QRectF& room) const;
 
