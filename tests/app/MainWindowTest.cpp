@@ -2,6 +2,7 @@
 #include "platform/Notifications.h"
 #include "support/FakeProgram.h"
 #include "support/ports/ScriptedPort.h"
+#include "support/widgets/Lists.h"
 
 namespace fenlock {
 namespace {
@@ -133,6 +134,24 @@ TEST_F(Shell, AnImportBringsBackWhatWasExported)
 
     EXPECT_TRUE(isSettingsFileOrFolder(QDir::homePath()));
     EXPECT_FALSE(isSettingsFileOrFolder(putFile(homePath("notes.txt"))));
+}
+
+TEST_F(Shell, AnImportWhileTheConfigurationsAreShownListsWhatItBrought)
+{
+    const ConfigurationName active = standin.get(&DaemonClient::FLMPGetActiveConfiguratioName);
+    daemon.FLMPDuplicateConfiguration(active, ConfigurationName("Travel"));
+    daemon.FLMPExportSettings(homePath("office.fenl"));
+    daemon.FLMPDeleteConfiguration(ConfigurationName("Travel"));
+    launch();
+    prompts.handle("Configurations", [&](QDialog& dialog) {
+        auto& table = find<FLTableView>(dialog, "IBarray_");
+        ASSERT_EQ(table.tableModel()->numberOfRows(), 1);
+        daemon.FLMPImportSettings(homePath("office.fenl"));
+        EXPECT_TRUE(waitUntil([&] { return columnTexts(table, "name").contains("Travel"); }));
+        clickButton(dialog, "Done");
+    });
+    chooseFromMenu("Configurations…");
+    prompts.wait();
 }
 
 TEST_F(Shell, EachOpenedFileIsConfirmedOnItsOwnAndOnlyWhileUnlocked)
