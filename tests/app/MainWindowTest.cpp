@@ -100,7 +100,13 @@ TEST_F(Shell, AStandardUserStartsLockedAndNeedsTheRight)
     EXPECT_FALSE(command("Import Settings…").isEnabled());
     EXPECT_FALSE(command("Export Settings…").isEnabled());
     app->openFile("/office.fenl"); // Refused without a word.
+    const FLStopList blocked = standin.get(&DaemonClient::FLMPGetStopList);
+    const FLFriendList trusted = standin.get(&DaemonClient::FLMPGetFriendList);
+    app->addStopList(0x0A000009, 0, &window()); // As a log view or a traceroute may ask.
+    app->addFriendList(0x0A00000A, 0, &window());
     settle();
+    EXPECT_EQ(standin.get(&DaemonClient::FLMPGetStopList), blocked);
+    EXPECT_EQ(standin.get(&DaemonClient::FLMPGetFriendList), trusted);
 
     authorization.grants = false;
     chooseFromMenu("Unlock Interface");
