@@ -16,14 +16,10 @@ TEST(Screenshots, SetupAssistant)
     records.fetchEverything();
     // A server's road, which passes every pane; each pane's answer is chosen before Next.
     const std::vector<std::pair<QString, QString>> pages{
-        {"welcome", {}},
-        {"use", "It is a server: other computers connect to its services."},
-        {"services", {}},
-        {"connection", "By cable, DSL or fibre, always on"},
-        {"traffic", {}},
-        {"alerts", "Also send me an e-mail about it"},
-        {"mail", {}},
-        {"conclusion", {}},
+        {"welcome", {}},  {"use", "It is a server: other computers connect to its services."},
+        {"services", {}}, {"connection", "By cable, DSL or fibre, always on"},
+        {"traffic", {}},  {"alerts", "Also send me an e-mail about it"},
+        {"mail", {}},     {"conclusion", {}},
     };
     prompts.handle("Setup Assistant", [&](QDialog& window) {
         for (const auto& [name, answer] : pages) {
