@@ -121,6 +121,12 @@ void WebQuery::socketFinished()
 
 void WebQuery::finish(Outcome outcome, const QByteArray& body)
 {
+    stop();
+    emit finished(outcome, body);
+}
+
+void WebQuery::stop()
+{
     deadline_.stop();
     if (process_) {
         process_->disconnect(this);
@@ -132,7 +138,6 @@ void WebQuery::finish(Outcome outcome, const QByteArray& body)
         socket_->abort();
         socket_.release()->deleteLater();
     }
-    emit finished(outcome, body);
 }
 
 } // namespace fenlock
