@@ -119,7 +119,8 @@ TEST_F(Preferences, TheLogPanelSendsEachChangeAtOnce)
     EXPECT_EQ(storedLog().period, (ExportPeriod{.minutes = 90}));
     show(logPanel);
     type(window(), "IBlogCustomizedPeriod_", "12");
-    window().close();
+    press(window(), "Ctrl+W");
+    EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(storedLog().period, (ExportPeriod{.minutes = 12}));
 }
 
