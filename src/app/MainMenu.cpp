@@ -4,6 +4,8 @@
 #include "app/preferences/FLPreferencesController.h"
 #include "platform/Version.h"
 
+#include "firewall/log/FLLogController.h"
+
 #include <QMenu>
 
 namespace fenlock {
@@ -53,7 +55,11 @@ void MainWindowController::buildMenus()
         return text(ipHistory_.isWindowDisplayed() ? "Hide IP History Window" : "Show IP History Window");
     });
 
-    // TODO: the log window.
+    addMenuItem(windows, {}, {"Ctrl+Shift+G"}, Always, [this] {
+        firewall_.logController().showHideSALog();
+    })->setTitleSource([this] {
+        return text(firewall_.isLogWindowDisplayed() ? "Hide Log Window" : "Show Log Window");
+    });
 
     QMenu* help = bar.addMenu(text("&Help"));
     addCommand(help, text("About Fenlock Q3"),
