@@ -4,6 +4,8 @@
 #include "app/preferences/FLPreferencesController.h"
 #include "platform/Version.h"
 
+#include "firewall/log/FLLogController.h"
+
 #include <QMenu>
 
 namespace fenlock {
@@ -18,9 +20,11 @@ void MainWindowController::buildMenus()
 
     QMenu* file = bar.addMenu(text("&File"));
     addMenuItem(file, text("Configurations…"), {"Ctrl+Shift+K"}, WhileUnlocked, [this] {
-        FLConfigurationController(context_.records, [this] {
-            initEveryTabWithActiveConfiguration();
-        }).showConfigurationEditorPanelWithParent(&IBwindow_);
+        FLConfigurationController configurations(context_.records, [this] { initEveryTabWithActiveConfiguration(); });
+        // An import may bring other configurations; the dialog hears of a switch by itself.
+        connect(&context_, &PaneContext::settingsImported, &configurations,
+                [&configurations] { configurations.configurationDidChange(); });
+        configurations.showConfigurationEditorPanelWithParent(&IBwindow_);
     });
     file->addSeparator();
     addMenuItem(file, text("Import Settings…"), {"Ctrl+O"}, WhileUnlocked, [this] { settingsFiles_.importSettings(); });
@@ -53,7 +57,11 @@ void MainWindowController::buildMenus()
         return text(ipHistory_.isWindowDisplayed() ? "Hide IP History Window" : "Show IP History Window");
     });
 
-    // TODO: the log window.
+    addMenuItem(windows, {}, {"Ctrl+Shift+G"}, Always, [this] {
+        firewall_.logController().showHideSALog();
+    })->setTitleSource([this] {
+        return text(firewall_.isLogWindowDisplayed() ? "Hide Log Window" : "Show Log Window");
+    });
 
     QMenu* help = bar.addMenu(text("&Help"));
     addCommand(help, text("About Fenlock Q3"),

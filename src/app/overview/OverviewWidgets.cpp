@@ -96,6 +96,8 @@ QSize FLGaugeView2::sizeHint() const
 void FLGaugeView2::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The base gauge paints its whole card, and so leaves nothing behind it to show through.
+    painter.fillRect(rect(), Colors(palette()).card);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor color = trafficColor(trafficDirection(), palette());
     const QRectF track(0.5, 0.5, levelWidth, height() - 1);
@@ -109,6 +111,7 @@ void FLGaugeView2::paintEvent(QPaintEvent*)
     }
     const int left = levelWidth + metrics::spacing;
     drawText(painter, {left, (height() - textHeight()) / 2, width() - left, textHeight()}, Qt::AlignLeft);
+    noteDrawn();
 }
 
 } // namespace fenlock

@@ -59,6 +59,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// Level and texts lie elsewhere than in the round gauge, and are cheap: all of it is painted anew.
+    QRegion changedRegion(bool dial, bool rate, bool total) const override
+    {
+        return dial || rate || total ? QRegion(rect()) : QRegion();
+    }
 };
 
 } // namespace fenlock

@@ -37,6 +37,7 @@ void ObjectEditorController::showCurrentPart()
     current_ = std::clamp(current_, 0, std::max(partCount() - 1, 0));
     form_.IBslideInfo_->setTitle(formatText(text("Part of", "RulesEditor"), hasPart() ? current_ + 1 : 0, partCount()));
     setPartControlsEnabled(hasPart() && !isPredefined());
+    form_.IBpartArea_->setVisible(hasPart());
     updatePartButtons();
     if (hasPart())
         showPart();

@@ -13,6 +13,8 @@ struct ObjectEditorForm : EditorDialog {
     FL_WIDGET(QLineEdit, IBname_);
     FL_WIDGET(PictureLabel, IBlock_, "RuleEditor Lock", 16);
     FL_WIDGET(QGroupBox, IBslideInfo_);
+    /// What shows the part on screen; hidden while the object has none.
+    FL_WIDGET(QWidget, IBpartArea_);
     FL_WIDGET(QPushButton, IBprevious_, text("Previous", "RulesEditor"));
     FL_WIDGET(QPushButton, IBnext_, text("Next", "RulesEditor"));
     FL_WIDGET(QPushButton, IBadd_, text("Add Part", "RulesEditor"));

@@ -41,13 +41,21 @@ void FLGaugeView::computeAndDisplay(bool display)
 {
     if (!readings_.take(spooler_.sampleTime(), counter(), display))
         return;
+    update(changedRegion(readings_.currentHistory().radius != drawnSweep_, rateText() != drawnRate_,
+                         totalText() != drawnTotal_));
+}
+
+QRegion FLGaugeView::changedRegion(bool dial, bool rate, bool total) const
+{
     const Parts shown = parts();
-    if (readings_.currentHistory().radius != drawnSweep_)
-        update(shown.dial.toAlignedRect());
-    if (rateText() != drawnRate_)
-        update(shown.rate);
-    if (totalText() != drawnTotal_)
-        update(shown.total);
+    QRegion changed;
+    if (dial)
+        changed += shown.dial.toAlignedRect();
+    if (rate)
+        changed += shown.rate;
+    if (total)
+        changed += shown.total;
+    return changed;
 }
 
 void FLGaugeView::reset(double time)
@@ -102,6 +110,11 @@ void FLGaugeView::paintEvent(QPaintEvent*)
     const Parts shown = parts();
     drawDial(painter, shown.dial);
     drawText(painter, shown.text, Qt::AlignHCenter);
+    noteDrawn();
+}
+
+void FLGaugeView::noteDrawn()
+{
     drawnSweep_ = readings_.currentHistory().radius;
     drawnRate_ = rateText();
     drawnTotal_ = totalText();

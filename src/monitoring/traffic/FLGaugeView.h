@@ -37,6 +37,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 
+    /// What a new reading makes it repaint: of the dial, the rate and the total, those that changed.
+    virtual QRegion changedRegion(bool dial, bool rate, bool total) const;
+    /// Remembers what is on the screen now, which a reading is compared with.
+    void noteDrawn();
+
     /// The rate above the total, in `textHeight`.
     void drawText(QPainter& painter, const QRect& rect, Qt::Alignment alignment) const;
     int textHeight() const;

@@ -41,7 +41,7 @@ TEST_F(ObjectEditor, AnObjectWithoutPartsShowsNoneUntilAddMakesTheFirst)
     FLInterface empty{.name = "Empty"};
     prompts.handle("Interface", [](QDialog& window) {
         EXPECT_EQ(partTitle(window), "Part 0 of 0");
-        EXPECT_FALSE(find(window, "IBinterfaceType_").isEnabled());
+        EXPECT_FALSE(find(window, "IBpartArea_").isVisible());
         EXPECT_FALSE(find(window, "IBnext_").isEnabled());
         click(window, "IBok_");
     });

@@ -385,25 +385,38 @@ TEST_F(ObjectEditors, TheExpirationDateIsChosenInTheFutureAndHeldTo2038)
     EXPECT_EQ(stored.expirationDate, std::numeric_limits<qint32>::max());
 }
 
-TEST_F(ObjectEditors, ARuleDisabledWhileItsDateSheetIsOpenClosesTheSheetUnchanged)
+TEST_F(ObjectEditors, ARuleThatExpiresWhileItsDateSheetIsOpenClosesTheSheetUnchanged)
 {
-    FLRule expiring = rule("Soon");
-    expiring.expirationMode = ExpirationMode::Disable;
-    expiring.expirationDate = qint32(currentTime() + 2);
-    start({expiring});
-    clickCell(table(), 0);
-    edit([this](QDialog& editor) {
-        prompts.leaveOpen("Choose a Date");
-        click(editor, "IBexpirationButton_");
-        QDialog& panel = prompts.opened("Choose a Date");
-        prompts.answer("This rule has expired and got disabled.");
-        EXPECT_TRUE(waitUntil([&] { return !panel.isVisible(); }));
-        EXPECT_FALSE(find<QCheckBox>(editor, "IBactive_").isChecked());
-        EXPECT_EQ(textOf(editor, "IBexpirationMode_"), "Never expires");
-        click(editor, "IBok_");
-    });
-    click(view(), "IBedit_");
-    EXPECT_EQ(stored().rules[0].expirationMode, ExpirationMode::Never);
+    struct Case {
+        ExpirationMode mode;
+        const char* alert;
+    };
+    for (const Case& each :
+         {Case{ExpirationMode::Disable, "This rule has expired and got disabled."},
+          Case{ExpirationMode::Remove, "This rule has expired and was removed from the list of rules."}}) {
+        SCOPED_TRACE(each.alert);
+        FLRule expiring = rule("Soon");
+        expiring.expirationMode = each.mode;
+        expiring.expirationDate = qint32(currentTime() + 2);
+        start({rule("First"), expiring});
+        clickCell(table(), 1);
+        edit([&](QDialog& editor) {
+            prompts.leaveOpen("Choose a Date");
+            click(editor, "IBexpirationButton_");
+            QDialog& panel = prompts.opened("Choose a Date");
+            prompts.answer(each.alert);
+            EXPECT_TRUE(waitUntil([&] { return !panel.isVisible(); }));
+            EXPECT_EQ(find<QCheckBox>(editor, "IBactive_").isChecked(), each.mode == ExpirationMode::Remove);
+            EXPECT_EQ(textOf(editor, "IBexpirationMode_"), "Never expires");
+            EXPECT_FALSE(find(editor, "IBexpirationDate_").isVisible());
+            click(editor, "IBok_");
+        });
+        click(view(), "IBedit_");
+        const FLFirewall after = stored();
+        EXPECT_EQ(storedNames(), (QStringList{"First", "Soon"})); // put back in its place when it was removed
+        EXPECT_EQ(after.rules[1].expirationMode, ExpirationMode::Never);
+        EXPECT_EQ(after.rules[1].expirationDate, 0);
+    }
 }
 
 } // namespace

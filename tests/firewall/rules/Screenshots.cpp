@@ -64,6 +64,11 @@ TEST_F(Screenshots, ObjectEditors)
             click(interface, "IBcancel_");
         });
         choose(editor, "IBmenuInterface_", "Add Interface");
+        prompts.handle("Service", [](QDialog& service) {
+            screenshot(service, "service-editor-predefined");
+            click(service, "IBok_");
+        });
+        click(editor, "IBeditService_");
         prompts.handle("Available Interfaces", [](QDialog& list) {
             screenshot(list, "interface-list");
             click(list, "IBok_");
@@ -72,6 +77,16 @@ TEST_F(Screenshots, ObjectEditors)
         click(editor, "IBcancel_");
     });
     click(view(), "IBedit_");
+}
+
+TEST_F(Screenshots, RulesPrinted)
+{
+    open();
+    const QString pdf = homePath("rules.pdf");
+    prompts.printTo(pdf);
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+    screenshotPages(pdf, "rules-printed");
 }
 
 } // namespace

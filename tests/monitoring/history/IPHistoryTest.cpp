@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenuBar>
+#include <QProcess>
 
 namespace fenlock {
 namespace {
@@ -111,11 +113,28 @@ TEST_F(IPHistory, AShortOrMissingFileChangesNothing)
     EXPECT_EQ(rowCount(table()), 1);
 }
 
+TEST_F(IPHistory, PrintsEveryRowInTheOrderShown)
+{
+    write({first, second});
+    controller().showIPHistory();
+    const QString pdf = homePath("history.pdf");
+    prompts.printTo(pdf);
+    chooseCommand(*controller().window()->menuBar(), "Print…");
+    prompts.wait();
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QString printed = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_LT(printed.indexOf("eth0"), printed.indexOf("wlan0")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("In use...")) << printed.toStdString();
+}
+
 TEST_F(IPHistory, TheToolbarIsHiddenAtFirstAndRemembersWhatTheUserMadeOfIt)
 {
     controller().showIPHistory();
     EXPECT_FALSE(controller().toolbar()->isVisible());
-    controller().toolbar()->showHideToolbar();
+    chooseCommand(*controller().window()->menuBar(), "Show Toolbar");
+    EXPECT_TRUE(controller().toolbar()->isVisible());
     controller().toolbar()->setItemIdentifiers({"Clear History ID", "Print"});
     context.defaults.synchronize();
 
