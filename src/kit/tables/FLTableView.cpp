@@ -190,8 +190,8 @@ void FLTableView::moveSelectedRow(int step)
 {
     const std::optional<int> row = selectedRow();
     const std::unique_ptr<QMimeData> data = row ? tableModel()->dragData({*row}) : nullptr;
-    const std::optional<int> moved = data ? tableModel()->moveBefore(*data, step < 0 ? *row + step : *row + 1 + step)
-                                          : std::nullopt;
+    const std::optional<int> moved =
+        data ? tableModel()->moveBefore(*data, step < 0 ? *row + step : *row + 1 + step) : std::nullopt;
     if (moved)
         selectRow(*moved);
 }
