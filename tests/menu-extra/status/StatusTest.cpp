@@ -3,8 +3,8 @@
 #include "menu-extra/status/StatusRecords.h"
 
 #include "support/FakeProgram.h"
-#include "support/ports/ScriptedPort.h"
 #include "support/Testing.h"
+#include "support/ports/ScriptedPort.h"
 
 namespace fenlock {
 namespace {
