@@ -9,6 +9,7 @@ class AKListView : public QWidget {
 public:
     void addPaneName(const QString& name);
 
+    int currentPaneIndex() const { return currentPaneIndex_; }
     void setCurrentPaneIndex(int index);
 
     QSize sizeHint() const override;
