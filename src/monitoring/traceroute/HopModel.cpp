@@ -30,16 +30,7 @@ HopModel::HopModel(std::function<bool()> canDrag)
 
 Cell HopModel::cell(int row, const TableColumn& column) const
 {
-    const TracerouteHop& hop = hops[size_t(row)];
-    if (column.identifier == "hop")
-        return {QString::number(row + 1)};
-    if (column.identifier == "address")
-        return {hop.ipAddress.value_or(QString())};
-    if (column.identifier == "name")
-        return {hop.hostName.value_or(QString())};
-    if (column.identifier == "time")
-        return {hop.meanTime ? formatMeanTime(*hop.meanTime) : QString()};
-    return {hop.probingSuccess};
+    return {hopCellText(hops[size_t(row)], row, column.identifier)};
 }
 
 QString HopModel::textOfRows(const QList<int>& rows) const

@@ -138,6 +138,19 @@ QString formatMeanTime(float milliseconds)
     return QString::number(double(milliseconds), 'f', 3);
 }
 
+QString hopCellText(const TracerouteHop& hop, int row, const QString& column)
+{
+    if (column == "hop")
+        return QString::number(row + 1);
+    if (column == "address")
+        return hop.ipAddress.value_or(QString());
+    if (column == "name")
+        return hop.hostName.value_or(QString());
+    if (column == "time")
+        return hop.meanTime ? formatMeanTime(*hop.meanTime) : QString();
+    return hop.probingSuccess;
+}
+
 QString tracerouteCopyText(const std::vector<TracerouteHop>& hops, const std::vector<int>& rows)
 {
     QString copied;

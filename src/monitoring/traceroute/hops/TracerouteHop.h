@@ -45,4 +45,7 @@ QString tracerouteCopyText(const std::vector<TracerouteHop>& hops, const std::ve
 /// A mean time as the hop list shows it.
 QString formatMeanTime(float milliseconds);
 
+/// What the hop list, and its printout, show of hop `row` in the column of that identifier.
+QString hopCellText(const TracerouteHop& hop, int row, const QString& column);
+
 } // namespace fenlock
