@@ -32,7 +32,8 @@ void FLPreferencesController::close()
     for (ListView* list : preferences->findChildren<ListView*>())
         list->cancelEditing();
     for (QDialog* sheet : preferences->findChildren<QDialog*>())
-        sheet->reject();
+        if (sheet->isVisible())
+            sheet->reject();
     preferences->close();
 }
 
