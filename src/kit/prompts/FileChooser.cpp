@@ -4,10 +4,14 @@
 #include "kit/prompts/Alert.h"
 #include "platform/Text.h"
 
+#include <QDateTime>
 #include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSortFilterProxyModel>
+#include <QTreeView>
 
 namespace fenlock {
 namespace {
@@ -41,6 +45,18 @@ bool hasSuffix(const QString& name, const QString& suffix)
 QString withSuffix(const QString& name, const QString& suffix)
 {
     return name.isEmpty() || suffix.isEmpty() || hasSuffix(name, suffix) ? name : name + '.' + suffix;
+}
+
+/// The list's own widths cut its dates short: a date gets the room it needs, and the name what is left.
+void fitColumns(QTreeView& list)
+{
+    enum Column { Name, Size, Type, Date };
+    const QString widestDate =
+        QLocale::system().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+    QHeaderView& header = *list.header();
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(Name, QHeaderView::Stretch);
+    header.resizeSection(Date, list.fontMetrics().horizontalAdvance(widestDate) + 3 * metrics::spacing);
 }
 
 FileChooser* chooseOne(QWidget* parent, FileChooser::Purpose purpose, const FileRequest& request, PathChosen done)
@@ -90,6 +106,8 @@ FileChooser::FileChooser(QWidget* parent, Purpose purpose, FileRequest request, 
     if (request_.accessory)
         grid->addWidget(request_.accessory, grid->rowCount() - 1, 0, 1, grid->columnCount() - 1);
     resize(720, 460);
+    if (auto* list = findChild<QTreeView*>("treeView"))
+        fitColumns(*list);
 
     connect(this, &QDialog::finished, parent ? parent : this, [this, done = std::move(done)](int code) {
         done(code != Accepted ? QStringList() : purpose_ == Purpose::Save ? QStringList{savedPath_} : selectedFiles());

@@ -134,6 +134,9 @@ TEST_F(Prompting, OpeningOffersAndTakesOnlyAcceptedFiles)
     prompts.handle("Import", [&](QDialog& dialog) {
         const auto& list = find<QTreeView>(dialog, "treeView");
         EXPECT_TRUE(waitUntil([&] { return list.model()->rowCount(list.rootIndex()) == 2; }));
+        const QModelIndex date = list.model()->index(0, 3, list.rootIndex());
+        EXPECT_LE(list.fontMetrics().horizontalAdvance(date.data().toString()), list.visualRect(date).width() - 8)
+            << "a date is shown whole";
         prompts.answer("This file can not be used here.");
         for (const QString& path : {bad, good}) {
             find<QLineEdit>(dialog, "fileNameEdit").setText(path);
