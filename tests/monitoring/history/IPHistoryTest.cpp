@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
-#include <QProcess>
 
 namespace fenlock {
 namespace {
@@ -124,10 +123,7 @@ TEST_F(IPHistory, PrintsEveryRowInTheOrderShown)
     prompts.printTo(pdf);
     chooseCommand(*controller().window()->menuBar(), "Print…");
     prompts.wait();
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(reader.waitForFinished());
-    const QString printed = QString::fromUtf8(reader.readAllStandardOutput());
+    const QString printed = textOfPdf(pdf);
     EXPECT_LT(printed.indexOf("eth0"), printed.indexOf("wlan0")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("In use...")) << printed.toStdString();
 }

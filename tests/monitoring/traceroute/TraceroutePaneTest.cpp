@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QProcess>
 
 namespace fenlock {
 namespace {
@@ -69,10 +68,7 @@ TEST_F(TraceroutePane, PassesItsOptionsAndShowsEveryHop)
     prompts.printTo(pdf);
     pane->perform(StandardAction::Print);
     prompts.wait();
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(reader.waitForFinished());
-    const QStringList printed = QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList printed = textOfPdf(pdf).split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(printed.size(), 3) << printed.join('\n').toStdString();
     EXPECT_EQ(printed[1].simplified(), "1 192.0.2.1 gw.example.test 2.000");
     EXPECT_EQ(printed[2].simplified(), "2");
