@@ -20,9 +20,11 @@ void MainWindowController::buildMenus()
 
     QMenu* file = bar.addMenu(text("&File"));
     addMenuItem(file, text("Configurations…"), {"Ctrl+Shift+K"}, WhileUnlocked, [this] {
-        FLConfigurationController(context_.records, [this] {
-            initEveryTabWithActiveConfiguration();
-        }).showConfigurationEditorPanelWithParent(&IBwindow_);
+        FLConfigurationController configurations(context_.records, [this] { initEveryTabWithActiveConfiguration(); });
+        // An import may bring other configurations; the dialog hears of a switch by itself.
+        connect(&context_, &PaneContext::settingsImported, &configurations,
+                [&configurations] { configurations.configurationDidChange(); });
+        configurations.showConfigurationEditorPanelWithParent(&IBwindow_);
     });
     file->addSeparator();
     addMenuItem(file, text("Import Settings…"), {"Ctrl+O"}, WhileUnlocked, [this] { settingsFiles_.importSettings(); });

@@ -107,6 +107,12 @@ void MainWindowController::openFile(const QString& path)
         filesToOpen_ << path;
 }
 
+void MainWindowController::bringToFront()
+{
+    if (activeTabController_)
+        showMainWindow();
+}
+
 void MainWindowController::configurationChanged()
 {
     context_.records.MPGetConfigurationManager();

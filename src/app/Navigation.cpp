@@ -62,14 +62,19 @@ bool MainWindowController::tracerouteStatus() const
     return pane && pane->tracerouteStatus();
 }
 
+// The lock is kept here too: a window may ask while it is being locked.
 void MainWindowController::addStopList(quint32 address, quint32 mask, QWidget* window)
 {
+    if (locked_)
+        return;
     antivandal_.loadTab();
     antivandal_.stopListController()->addFromElsewhere(address, mask, window);
 }
 
 void MainWindowController::addFriendList(quint32 address, quint32 mask, QWidget* window)
 {
+    if (locked_)
+        return;
     antivandal_.loadTab();
     antivandal_.friendListController()->addFromElsewhere(address, mask, window);
 }

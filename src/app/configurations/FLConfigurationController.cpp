@@ -165,7 +165,7 @@ void FLConfigurationController::finishRenameConfigurationPanel(const Configurati
         *records_.gActiveConfigurationName = newName;
         records_.SwitchConfiguration();
     }
-    model_->reloadData();
+    model_->refresh(); // Only a name changed: the row stays selected.
     tableViewSelectionDidChange();
     showActiveName();
 }

@@ -6,6 +6,10 @@
 #include "app/preferences/FLTrafficPanelController.h"
 #include "monitoring/whois/FLWhoisPanelController.h"
 
+#include "kit/tables/ListView.h"
+
+#include <QDialog>
+
 namespace fenlock {
 
 FLPreferencesController::FLPreferencesController(PaneContext& context)
@@ -18,10 +22,18 @@ FLPreferencesController::FLPreferencesController(PaneContext& context)
     addPanelController(std::make_unique<FLWhoisPanelController>(context.defaults));
 }
 
+// Locking takes back what is half done, a server's name being typed or a folder being chosen: a panel that is in
+// the middle of an edit would otherwise keep the window open, and editable.
 void FLPreferencesController::close()
 {
-    if (window())
-        window()->close();
+    QWidget* preferences = window();
+    if (!preferences)
+        return;
+    for (ListView* list : preferences->findChildren<ListView*>())
+        list->cancelEditing();
+    for (QDialog* sheet : preferences->findChildren<QDialog*>())
+        sheet->reject();
+    preferences->close();
 }
 
 QString FLPreferencesController::windowTitle() const

@@ -22,16 +22,18 @@ AssistantDescription setupDescription(RecordCache& records)
     return {.info = resourceList("SUAInfoAssistant"),
             .paneList = resourceList("SUAPaneList"),
             .table = "SUALocalizable",
-            .paneClasses = {
-                {"SUAStartPaneController", make<SUAStartPaneController>(records)},
-                {"SUAComputerInformationController", make<SUAComputerInformationController>(records)},
-                {"SUAComputerServerController", make<SUAComputerServerController>(records)},
-                {"SUAConnectionTypeController", make<SUAConnectionTypeController>(records)},
-                {"SUACableConnectionController", make<SUACableConnectionController>(records)},
-                {"SUAAlertNotificationController", make<SUAAlertNotificationController>(records)},
-                {"SUAMailInfoController", make<SUAMailInfoController>(records)},
-                {"SUAStopPaneController", make<SUAStopPaneController>(records)},
-            }};
+            .paneClasses =
+                {
+                    {"SUAStartPaneController", make<SUAStartPaneController>(records)},
+                    {"SUAComputerInformationController", make<SUAComputerInformationController>(records)},
+                    {"SUAComputerServerController", make<SUAComputerServerController>(records)},
+                    {"SUAConnectionTypeController", make<SUAConnectionTypeController>(records)},
+                    {"SUACableConnectionController", make<SUACableConnectionController>(records)},
+                    {"SUAAlertNotificationController", make<SUAAlertNotificationController>(records)},
+                    {"SUAMailInfoController", make<SUAMailInfoController>(records)},
+                    {"SUAStopPaneController", make<SUAStopPaneController>(records)},
+                },
+            .emptyListMessage = "Groß Problem !"};
 }
 
 } // namespace

@@ -69,7 +69,7 @@ Cell ApplicationModel::cell(int row, const TableColumn& column) const
 {
     const FLFilteredApplicationAvatar& avatar = avatars_[size_t(row)];
     if (column.identifier == "Application")
-        return {.text = avatar.name, .emphasis = avatar.isDown ? Cell::Dimmed : Cell::Normal, .icon = avatar.icon};
+        return {.text = avatar.name, .emphasis = avatar.isDown ? Cell::Bad : Cell::Normal, .icon = avatar.icon};
     const FLFilteredApplicationItem* item = itemAt(row);
     const std::optional<FLFilteredApplicationItem::Flag> flag = flagOf(column);
     if (!item || !flag)

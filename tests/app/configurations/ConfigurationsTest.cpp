@@ -108,6 +108,8 @@ TEST_F(Configurations, RenamesAndMakesActive)
         prompts.wait();
         EXPECT_EQ(textOf(dialog, "IBname_"), "Home") << "the active one was renamed";
         EXPECT_EQ(columnTexts(table, "name"), QStringList({"Home", "Travel"}));
+        EXPECT_EQ(table.selectedRows(), QList<int>{0}) << "the renamed row stays selected";
+        EXPECT_TRUE(find<QPushButton>(dialog, "IBduplicate_").isEnabled());
 
         selectRows(table, {1});
         nameInSheet("Rename Configuration", "Home", false);

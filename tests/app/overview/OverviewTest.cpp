@@ -1,9 +1,13 @@
 #include "app/overview/FLOverviewGeneralController.h"
+#include "app/overview/OverviewWidgets.h"
 #include "app/updates/RenewickInfo.h"
+#include "kit/look/Colors.h"
 #include "platform/Version.h"
 
 #include "support/panes/PaneTest.h"
 #include "support/widgets/Pointer.h"
+
+#include <QImage>
 
 namespace fenlock {
 namespace {
@@ -102,6 +106,20 @@ TEST_F(Overview, FollowsTheApplicationFilterWhenItIsSwitchedElsewhere)
     list.mode.set(FLFilteredApplicationList::Mode::On);
     statusMenu.FLMPSetFilteredApplicationList(list);
     EXPECT_TRUE(waitUntil([&] { return shown("IBapplicationState_") == "On"; }));
+}
+
+TEST_F(Overview, AGaugePaintsTheWholeOfItsCard)
+{
+    open();
+    auto& gauge = find<FLGaugeView2>(view(), "IBgaugeIn_");
+    // The gauge claims to be opaque, so nothing behind it is painted first: what it leaves out stays magenta.
+    QImage image(gauge.size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    gauge.render(&image, {}, {}, QWidget::DrawChildren);
+    const QRgb card = Colors(gauge.palette()).card.rgb();
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(image.width() - 1, image.height() - 1)})
+        EXPECT_EQ(image.pixel(corner), card) << corner.x() << "," << corner.y();
 }
 
 TEST(OverviewGauge, ALevelOfHalfAGaugeIsHalfAsHigh)

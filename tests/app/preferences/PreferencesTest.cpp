@@ -16,6 +16,7 @@ using namespace test;
 
 constexpr int logPanel = 2;
 constexpr int trafficPanel = 3;
+constexpr int whoisPanel = 4;
 
 TEST(Threshold, IsShownInTheLargestUnitThatKeepsItBelow1024)
 {
@@ -118,7 +119,8 @@ TEST_F(Preferences, TheLogPanelSendsEachChangeAtOnce)
     EXPECT_EQ(storedLog().period, (ExportPeriod{.minutes = 90}));
     show(logPanel);
     type(window(), "IBlogCustomizedPeriod_", "12");
-    window().close();
+    press(window(), "Ctrl+W");
+    EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(storedLog().period, (ExportPeriod{.minutes = 12}));
 }
 
@@ -137,6 +139,26 @@ TEST_F(Preferences, AnImportShowsTheNewRecordsWholly)
     click(window(), "IBselectFolder_");
     prompts.wait();
     EXPECT_EQ(storedLog().destination, homePath("Exports").toUtf8());
+}
+
+TEST_F(Preferences, ClosingForTheLockTakesBackWhatIsHalfDone)
+{
+    show(whoisPanel);
+    click(window(), "IBadd_"); // Begins to edit the new server's name, which keeps the window open.
+    ASSERT_TRUE(find<ListView>(window(), "IBarray_").isEditing());
+    window().close();
+    EXPECT_TRUE(window().isVisible());
+    preferences->close();
+    EXPECT_FALSE(window().isVisible());
+
+    preferences->showPanel();
+    show(logPanel);
+    prompts.leaveOpen("Select");
+    click(window(), "IBselectFolder_");
+    QDialog& folder = prompts.opened("Select");
+    preferences->close();
+    EXPECT_FALSE(folder.isVisible());
+    EXPECT_FALSE(window().isVisible());
 }
 
 TEST_F(Preferences, TheThresholdIsComputedAgainOnlyWhenEdited)

@@ -14,17 +14,19 @@ TEST(Screenshots, SetupAssistant)
     Prompts prompts;
     RecordCache records;
     records.fetchEverything();
+    // A server's road, which passes every pane; each pane's answer is chosen before Next.
+    const std::vector<std::pair<QString, QString>> pages{
+        {"welcome", {}},  {"use", "It is a server: other computers connect to its services."},
+        {"services", {}}, {"connection", "By cable, DSL or fibre, always on"},
+        {"traffic", {}},  {"alerts", "Also send me an e-mail about it"},
+        {"mail", {}},     {"conclusion", {}},
+    };
     prompts.handle("Setup Assistant", [&](QDialog& window) {
-        const QStringList names{"welcome", "use", "connection", "traffic", "alerts", "mail", "conclusion"};
-        for (int page = 0; page < names.size(); ++page) {
-            screenshot(window, "setup-" + names[page]);
-            if (page == 1)
-                clickButton(window, "I only use the network: I browse, read mail and download.");
-            if (page == 2)
-                clickButton(window, "By cable, DSL or fibre, always on");
-            if (page == 4)
-                clickButton(window, "Also send me an e-mail about it");
-            if (page + 1 < names.size())
+        for (const auto& [name, answer] : pages) {
+            screenshot(window, "setup-" + name);
+            if (!answer.isEmpty())
+                clickButton(window, answer);
+            if (name != pages.back().first)
                 clickButton(window, "Next");
         }
         clickButton(window, "Cancel");

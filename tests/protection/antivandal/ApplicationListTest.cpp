@@ -83,7 +83,7 @@ TEST_F(ApplicationList, TogglesStopTheConnectionsAndAMissingProgramIsNotFound)
     QFile::remove(path);
     open();
     EXPECT_EQ(cellText(table(), 0, "Application"), "Not found");
-    EXPECT_EQ(cellOf(table(), 0, "Application").emphasis, Cell::Dimmed);
+    EXPECT_EQ(cellOf(table(), 0, "Application").emphasis, Cell::Bad);
     EXPECT_EQ(cellOf(table(), 0, "Connect").picture, "Stop");
 }
 

@@ -1,5 +1,6 @@
 #include "protection/antivandal/FLAlertController.h"
 #include "protection/antivandal/FLApplicationListController.h"
+#include "protection/antivandal/FLFriendListController.h"
 #include "protection/antivandal/FLOptionsController.h"
 #include "protection/antivandal/FLStopListController.h"
 
@@ -58,6 +59,35 @@ TEST_F(Screenshots, StopList)
     pane->perform(StandardAction::Print);
     prompts.wait();
     screenshotPages(homePath("stop-list.pdf"), "antivandal-printed-stop-list");
+}
+
+TEST_F(Screenshots, TrustedGroup)
+{
+    FLFriendList list;
+    list.items.add({.address = 0xC0000228, .endDate = -1, .dateAdded = now - 86400, .comment = "Mail server"});
+    list.items.add({.address = 0xCB007100,
+                    .mask = 0xFF,
+                    .endDate = now + 2 * 86400 + 3600,
+                    .dateAdded = now - 3600,
+                    .comment = "The office network, until the move"});
+    daemon.FLMPSetFriendList(list);
+    standin.sync();
+    context.load();
+    FLFriendListController trusted(context);
+    trusted.initTabViewValues();
+    trusted.view().resize(smallestPaneSize);
+    showWindow(trusted.view());
+    selectRows(find<FLTableView>(trusted.view(), "IBarray_"), {1});
+    screenshot(trusted.view(), "antivandal-trusted-group");
+    prompts.handle("Trusted Host", [](QDialog& editor) {
+        screenshot(editor, "antivandal-trusted-host-editor");
+        click(editor, "IBcancel_");
+    });
+    click(trusted.view(), "IBedit_");
+    prompts.printTo(homePath("trusted-group.pdf"));
+    trusted.perform(StandardAction::Print);
+    prompts.wait();
+    screenshotPages(homePath("trusted-group.pdf"), "antivandal-printed-trusted-group");
 }
 
 TEST_F(Screenshots, Options)

@@ -1,7 +1,11 @@
 #include "protection/antivandal/FLFriendListController.h"
 
 #include "platform/Clock.h"
+#include "platform/NameLookup.h"
 #include "protection/antivandal/HostListTest.h"
+#include "support/widgets/Pointer.h"
+
+#include <QTextEdit>
 
 namespace fenlock {
 namespace {
@@ -87,6 +91,45 @@ TEST_F(TrustedGroup, AFetchAfterTheDaemonsNoticeKeepsTheSelectedHost)
     ASSERT_EQ(table().selectedRows().size(), 1);
     EXPECT_EQ(cellText(table(), table().selectedRows().front(), "address"), "192.0.2.2");
     EXPECT_EQ(textOf(view(), "IBduration_"), "10 minutes");
+}
+
+TEST_F(TrustedGroup, TheAddressTurnsIntoItsNameAndTheNoteKeepsItsPrefix)
+{
+    setNameService(NameService{.name = [](quint32 address) {
+        return address == 0xC0000228 ? std::optional<QString>("mail.example.org") : std::nullopt;
+    }});
+    store({{.address = 0xC0000228, .endDate = -1, .comment = "Mail server"},
+           {.address = 0xC0000229, .endDate = -1},
+           {.address = 0xCB007100, .mask = 0xFF, .endDate = -1}});
+    open();
+    const auto select = [this](const QString& address) {
+        selectRows(table(), {int(columnTexts(table(), "address").indexOf(address))});
+    };
+
+    select("192.0.2.40");
+    click(view(), "IBdnrButton_");
+    EXPECT_EQ(textOf(view(), "IBaddress_"), "mail.example.org");
+    setNameService(NameService{.addresses = [](const QString& name) {
+        return name == "mail.example.org" ? std::vector<quint32>{0xC0000228} : std::vector<quint32>{};
+    }});
+    click(view(), "IBdnrButton_");
+    EXPECT_EQ(textOf(view(), "IBaddress_"), "192.0.2.40");
+
+    // A click into "Note:" and its tab lands right after them.
+    auto& note = find<QTextEdit>(view(), "IBcomment_");
+    clickAt(*note.viewport(), {2, 4});
+    EXPECT_EQ(note.textCursor().position(), 6);
+    EXPECT_EQ(note.toPlainText(), "Note:\tMail server");
+
+    select("192.0.2.41"); // which has no name
+    click(view(), "IBdnrButton_");
+    EXPECT_EQ(textOf(view(), "IBaddress_"), "192.0.2.41");
+    EXPECT_EQ(prompts.takeBeeps(), 0);
+    select("203.0.113.*");
+    click(view(), "IBdnrButton_");
+    EXPECT_EQ(textOf(view(), "IBaddress_"), "203.0.113.*");
+    EXPECT_EQ(prompts.takeBeeps(), 1);
+    setNameService(std::nullopt);
 }
 
 } // namespace

@@ -67,6 +67,33 @@ TEST_F(DataVault, KeepsATextWithAPortScrambledAndShowsOnlyBullets)
     EXPECT_FALSE(paper.contains("4111")) << paper.toStdString();
 }
 
+TEST_F(DataVault, APortAndItsServiceFollowEachOther)
+{
+    open();
+    prompts.handle("Protected Data", [this](QDialog& editor) {
+        type(editor, "IBdata_", "4111-1111");
+        prompts.handle("Allowed Port", [](QDialog& port) {
+            type(port, "IBport_", "443");
+            EXPECT_EQ(textOf(port, "IBpopUpButton_"), "HTTPS");
+            type(port, "IBport_", "");
+            EXPECT_EQ(textOf(port, "IBpopUpButton_"), "Unknown");
+            type(port, "IBport_", "47123");
+            choose(port, "IBpopUpButton_", "Unknown");
+            EXPECT_EQ(textOf(port, "IBport_"), "47123");
+            choose(port, "IBpopUpButton_", "HTTPS");
+            EXPECT_EQ(textOf(port, "IBport_"), "443");
+            click(port, "IBok_");
+        });
+        click(editor, "IBadd_");
+        prompts.wait();
+        EXPECT_EQ(columnTexts(find<FLTableView>(editor, "IBarray_"), "Port"), QStringList({"HTTPS"}));
+        click(editor, "IBok_");
+    });
+    click(view(), "IBadd_");
+    ASSERT_EQ(stored().items.count(), 1);
+    EXPECT_EQ(stored().items[0].ports, RecordList<quint16>({443}));
+}
+
 TEST_F(DataVault, AFieldRefusesWhatItsRecordCannotHold)
 {
     open();
