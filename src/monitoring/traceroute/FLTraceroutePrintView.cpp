@@ -1,6 +1,7 @@
 #include "monitoring/traceroute/FLTraceroutePrintView.h"
 
 #include "monitoring/traceroute/FLTracerouteCell.h"
+#include "monitoring/traceroute/HopModel.h"
 
 #include <QPainter>
 
@@ -16,16 +17,7 @@ FLTraceroutePrintView::FLTraceroutePrintView(const std::vector<TableColumn>& col
 
 Cell FLTraceroutePrintView::cell(int record, const TableColumn& column) const
 {
-    const TracerouteHop& hop = valueArray_[size_t(record)];
-    if (column.identifier == "hop")
-        return {QString::number(record + 1)};
-    if (column.identifier == "address")
-        return {hop.ipAddress.value_or(QString())};
-    if (column.identifier == "name")
-        return {hop.hostName.value_or(QString())};
-    if (column.identifier == "time")
-        return {hop.meanTime ? formatMeanTime(*hop.meanTime) : QString()};
-    return {hop.probingSuccess};
+    return hopCell(valueArray_, record, column);
 }
 
 void FLTraceroutePrintView::drawCell(QPainter& painter, int record, const TableColumn& column, const QRectF& rect) const
