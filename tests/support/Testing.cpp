@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QMutex>
+#include <QProcess>
 #include <QTimer>
 
 namespace fenlock::test {
@@ -49,6 +50,15 @@ QByteArray contentOf(const QString& path)
     if (!content)
         ADD_FAILURE() << content.error().message.toStdString();
     return content.valueOr({});
+}
+
+QString textOfPdf(const QString& path)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", path, "-"});
+    if (!reader.waitForFinished() || reader.exitCode() != 0)
+        ADD_FAILURE() << "no text in " << path.toStdString();
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 LogCapture::LogCapture()

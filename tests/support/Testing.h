@@ -49,6 +49,9 @@ QString putFile(const QString& path, const QByteArray& content = {});
 /// A file's content; a file that cannot be read fails the test.
 QByteArray contentOf(const QString& path);
 
+/// The text of a printed PDF file, laid out as on its pages; a file that cannot be read fails the test.
+QString textOfPdf(const QString& path);
+
 /// Collects what goes to the system log while it lives.
 class LogCapture {
 public:

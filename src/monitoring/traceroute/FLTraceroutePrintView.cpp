@@ -1,6 +1,7 @@
 #include "monitoring/traceroute/FLTraceroutePrintView.h"
 
 #include "monitoring/traceroute/FLTracerouteCell.h"
+#include "monitoring/traceroute/HopModel.h"
 
 #include <QPainter>
 
@@ -16,7 +17,7 @@ FLTraceroutePrintView::FLTraceroutePrintView(const std::vector<TableColumn>& col
 
 Cell FLTraceroutePrintView::cell(int record, const TableColumn& column) const
 {
-    return {hopCellText(valueArray_[size_t(record)], record, column.identifier)};
+    return hopCell(valueArray_, record, column);
 }
 
 void FLTraceroutePrintView::drawCell(QPainter& painter, int record, const TableColumn& column, const QRectF& rect) const

@@ -28,7 +28,7 @@ HopModel::HopModel(std::function<bool()> canDrag)
 {
 }
 
-Cell HopModel::cell(int row, const TableColumn& column) const
+Cell hopCell(const std::vector<TracerouteHop>& hops, int row, const TableColumn& column)
 {
     return {hopCellText(hops[size_t(row)], row, column.identifier)};
 }

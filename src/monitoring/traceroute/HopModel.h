@@ -7,6 +7,9 @@
 
 namespace fenlock {
 
+/// What a column shows of the hop at `row` of `hops`, on the screen and on paper.
+Cell hopCell(const std::vector<TracerouteHop>& hops, int row, const TableColumn& column);
+
 /// The hops of the last trace: number, address, name, mean time and a light for each probe.
 class HopModel : public TableModel {
 public:
@@ -16,7 +19,7 @@ public:
     std::vector<TracerouteHop> hops;
 
     int numberOfRows() const override { return int(hops.size()); }
-    Cell cell(int row, const TableColumn& column) const override;
+    Cell cell(int row, const TableColumn& column) const override { return hopCell(hops, row, column); }
     QString textOfRows(const QList<int>& rows) const override;
     bool shouldDragRows(const QList<int>&) const override { return canDrag_(); }
     bool shouldSelectRow(int) const override { return true; }

@@ -7,6 +7,8 @@ namespace fenlock {
 ChartForm::ChartForm(FLTrafficChartView* chart, const QString& name) : IBchart_(chart)
 {
     IBchart_->setDisplayCurrentValue(true);
+    // Reached by Tab, a chart switches the view on Return and opens its scales on the menu key.
+    IBchart_->setFocusPolicy(Qt::TabFocus);
     IBserviceLabel_->setRoundsAllBorders(true);
     for (QLabel* label : {IBtimeLabel_, IBnow_}) {
         label->setFont(scaled(font(), 0.85));

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
-#include <QProcess>
 
 namespace fenlock {
 namespace {
@@ -61,10 +60,13 @@ TEST_F(IPHistory, ShowsTheFileSortedAndFollowsItsChanges)
     ASSERT_EQ(rowCount(table()), 2);
     EXPECT_EQ(columnTexts(table(), "to").back(), "In use...") << "sorted by its end, the one in use comes last";
     EXPECT_EQ(columnTexts(table(), "interface"), QStringList({"eth0", "wlan0"}));
+    // Qt's descending indicator is the arrow pointing down, which marks this window's ascending order.
+    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     clickTitle(table(), "to");
     EXPECT_EQ(columnTexts(table(), "interface"), QStringList({"wlan0", "eth0"}));
     EXPECT_EQ(context.defaults.value("Sort IPLog Direction").toInt(), 0);
+    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::AscendingOrder);
 
     selectRows(table(), {1});
     controller().copy();
@@ -121,10 +123,7 @@ TEST_F(IPHistory, PrintsEveryRowInTheOrderShown)
     prompts.printTo(pdf);
     chooseCommand(*controller().window()->menuBar(), "Print…");
     prompts.wait();
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(reader.waitForFinished());
-    const QString printed = QString::fromUtf8(reader.readAllStandardOutput());
+    const QString printed = textOfPdf(pdf);
     EXPECT_LT(printed.indexOf("eth0"), printed.indexOf("wlan0")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("In use...")) << printed.toStdString();
 }

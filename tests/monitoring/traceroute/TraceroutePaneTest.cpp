@@ -62,6 +62,16 @@ TEST_F(TraceroutePane, PassesItsOptionsAndShowsEveryHop)
     selectRows(table(), {0, 1});
     pane->perform(StandardAction::Copy);
     EXPECT_EQ(QApplication::clipboard()->text(), "1\t192.0.2.1\tgw.example.test\t2.000\txxx\n2\t\t\t\tooo\n");
+
+    // The printout has a line for each hop, an unanswered one with its number only.
+    const QString pdf = homePath("route.pdf");
+    prompts.printTo(pdf);
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+    const QStringList printed = textOfPdf(pdf).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(printed.size(), 3) << printed.join('\n').toStdString();
+    EXPECT_EQ(printed[1].simplified(), "1 192.0.2.1 gw.example.test 2.000");
+    EXPECT_EQ(printed[2].simplified(), "2");
 }
 
 TEST_F(TraceroutePane, AToolThatFailsEndsWithASheet)

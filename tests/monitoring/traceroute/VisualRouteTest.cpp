@@ -184,10 +184,13 @@ TEST_F(VisualRoutePane, ClosingForgetsTheLookUpThatRuns)
     EXPECT_TRUE(find(sheet, "IBbox_").isVisible());
     EXPECT_TRUE(find<Spinner>(sheet, "IBprogressBar_").isAnimating()) << "the look-up blocks nothing";
 
+    const LogCapture log;
     click(sheet, "IBclose_");
     EXPECT_FALSE(find<Spinner>(sheet, "IBprogressBar_").isAnimating());
     EXPECT_FALSE(pane->mapRouteController().detective().isRunning());
     EXPECT_EQ(pane->mapRouteController().detective().queryLeft(), FLMapDetective::fullQuota);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(log.contains("Destroyed while process")) << "the look-up's curl is ended, not left running";
 }
 
 TEST_F(VisualRoutePane, KeepsUnderTheServicesLimit)

@@ -51,6 +51,13 @@ TEST_F(TrafficPane, ADoubleClickShowsEachDirectionWithItsOwnStoredScale)
     open();
     QTest::mouseDClick(&find(view(), "IBhistogram_"), Qt::LeftButton);
     EXPECT_FALSE(gauge("1In").isVisible());
+    // By keyboard alone: the chart takes the focus by Tab, and Return stands for the double click.
+    QWidget& chart = find(view(), "IBhistogram_");
+    EXPECT_EQ(chart.focusPolicy(), Qt::TabFocus);
+    QTest::keyClick(&chart, Qt::Key_Return);
+    EXPECT_TRUE(gauge("1In").isVisible());
+    QTest::keyClick(&chart, Qt::Key_Space);
+    EXPECT_FALSE(gauge("1In").isVisible());
     chooseCommand(*openContextMenu(find(view(), "IBhistogramIn_"), {50, 50}), "512 kb/s");
 
     open();

@@ -3,7 +3,7 @@
 #include "kit/look/Shapes.h"
 #include "platform/Text.h"
 
-#include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace fenlock {
@@ -43,10 +43,12 @@ void FLTrafficChartView::setNeedsDisplay()
 void FLTrafficChartView::drawRect(QPainter& painter)
 {
     TAChartView::drawRect(painter);
+    const Colors colors(palette());
+    if (hasFocus())
+        drawFocusRing(painter, chartGeometry().plot(), colors, 2);
     if (!showText())
         return;
 
-    const Colors colors(palette());
     const QString value = currentValueText();
     QRectF plate(QPointF(), fontMetrics().size(0, value).grownBy({10, 4, 10, 4}));
     plate.moveCenter(chartGeometry().plot().center());
@@ -58,9 +60,27 @@ void FLTrafficChartView::drawRect(QPainter& painter)
 
 bool FLTrafficChartView::event(QEvent* event)
 {
-    if (displayCurrentValue_ && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+    const QEvent::Type type = event->type();
+    if ((displayCurrentValue_ && (type == QEvent::Enter || type == QEvent::Leave)) || type == QEvent::FocusIn ||
+        type == QEvent::FocusOut)
         update();
     return TAChartView::event(event);
+}
+
+void FLTrafficChartView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            emit doubleAction();
+            return;
+        default:
+            break;
+        }
+    }
+    TAChartView::keyPressEvent(event);
 }
 
 ChartSample FLTrafficChartView::sampleAtIndex(const TAChartView&, int index) const

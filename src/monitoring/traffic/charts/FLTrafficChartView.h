@@ -35,6 +35,8 @@ protected:
 
     void drawRect(QPainter& painter) override;
     bool event(QEvent* event) override;
+    /// Return, Enter and Space stand for a double click, for a chart that takes the keyboard focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int numberOfSamplesInChartView(const TAChartView&) const override { return sampler_.numberOfSamples(); }
