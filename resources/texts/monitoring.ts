@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>No interface available</source>
-        <translation>This computer has no IPv4 address, so no whois server can be reached. Connect to a network and try again.</translation>
+        <translation>This computer has no IPv4 address, so no other computer can be reached. Connect to a network and try again.</translation>
     </message>
     <message>
         <source>Whois EX_NOHOST title</source>
@@ -46,6 +46,18 @@
     <message>
         <source>Default Server Name</source>
         <translation>whois.example.net</translation>
+    </message>
+    <message>
+        <source>No interface visual route</source>
+        <translation>No network connection</translation>
+    </message>
+    <message>
+        <source>Location Server No Service</source>
+        <translation>No location service is set up, so nothing was asked. Name one under “Geolocation host” in the settings.</translation>
+    </message>
+    <message>
+        <source>Coordinate format</source>
+        <translation>%.2f°</translation>
     </message>
 </context>
 </TS>

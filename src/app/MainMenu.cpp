@@ -1,4 +1,10 @@
 #include "app/MainWindowController.h"
+#include "app/about/FLAboutController.h"
+#include "app/configurations/FLConfigurationController.h"
+#include "app/preferences/FLPreferencesController.h"
+#include "platform/Version.h"
+
+#include "firewall/log/FLLogController.h"
 
 #include <QMenu>
 
@@ -9,16 +15,28 @@ void MainWindowController::buildMenus()
     using enum Availability;
     QMenuBar& bar = *IBwindow_.IBmenuBar_;
 
+    // Held by its commands, which go with the window, before the context that it uses.
+    const auto preferences = std::make_shared<FLPreferencesController>(context_);
+
     QMenu* file = bar.addMenu(text("&File"));
-    // TODO: Configurations.
+    addMenuItem(file, text("Configurations…"), {"Ctrl+Shift+K"}, WhileUnlocked, [this] {
+        FLConfigurationController configurations(context_.records, [this] { initEveryTabWithActiveConfiguration(); });
+        // An import may bring other configurations; the dialog hears of a switch by itself.
+        connect(&context_, &PaneContext::settingsImported, &configurations,
+                [&configurations] { configurations.configurationDidChange(); });
+        configurations.showConfigurationEditorPanelWithParent(&IBwindow_);
+    });
+    file->addSeparator();
     addMenuItem(file, text("Import Settings…"), {"Ctrl+O"}, WhileUnlocked, [this] { settingsFiles_.importSettings(); });
     addMenuItem(file, text("Export Settings…"), {"Ctrl+S"}, WhileUnlocked, [this] { settingsFiles_.exportSettings(); });
     file->addSeparator();
     addStandardItem(file, StandardAction::Print);
     file->addSeparator();
-    addMenuItem(file, {}, {"Ctrl+Shift+L"}, Always, [this] { lockUnlock(); })->setTitleSource([this] {
-        return text(locked_ ? "Unlock Interface" : "Lock Interface", "Fenlock");
-    });
+    addMenuItem(file, {}, {"Ctrl+Shift+L"}, Always, [this, preferences] {
+        lockUnlock();
+        if (locked_)
+            preferences->close();
+    })->setTitleSource([this] { return text(locked_ ? "Unlock Interface" : "Lock Interface", "Fenlock"); });
     file->addSeparator();
     addCommand(file, text("Close Window"), [this] { IBwindow_.close(); })->setShortcut({"Ctrl+W"});
     addCommand(file, text("Quit"), [this] { terminate(); })->setShortcut({"Ctrl+Q"});
@@ -26,7 +44,8 @@ void MainWindowController::buildMenus()
     QMenu* edit = bar.addMenu(text("&Edit"));
     addStandardItem(edit, StandardAction::Copy);
     addStandardItem(edit, StandardAction::SelectAll);
-    // TODO: Preferences.
+    edit->addSeparator();
+    addMenuItem(edit, text("Preferences…"), {"Ctrl+,"}, WhileUnlocked, [preferences] { preferences->showPanel(); });
 
     QMenu* windows = bar.addMenu(text("&Window"));
     addMenuItem(windows, text("Minimize"), {"Ctrl+M"}, Always, [this] { IBwindow_.showMinimized(); });
@@ -38,9 +57,15 @@ void MainWindowController::buildMenus()
         return text(ipHistory_.isWindowDisplayed() ? "Hide IP History Window" : "Show IP History Window");
     });
 
-    // TODO: the log window.
+    addMenuItem(windows, {}, {"Ctrl+Shift+G"}, Always, [this] {
+        firewall_.logController().showHideSALog();
+    })->setTitleSource([this] {
+        return text(firewall_.isLogWindowDisplayed() ? "Hide Log Window" : "Show Log Window");
+    });
 
-    // TODO: the Help menu, with the about box.
+    QMenu* help = bar.addMenu(text("&Help"));
+    addCommand(help, text("About Fenlock Q3"),
+               [this] { FLAboutController(productVersion(), buildVersion()).showWindow(&IBwindow_); });
 }
 
 Command* MainWindowController::addMenuItem(QMenu* menu, const QString& title, const QKeySequence& keys,

@@ -1,4 +1,5 @@
 #include "app/MainWindowController.h"
+#include "app/setup/SUAMainController.h"
 
 #include "kit/prompts/Alert.h"
 
@@ -66,7 +67,8 @@ void MainWindowController::observeChanges()
 void MainWindowController::showInterface()
 {
     context_.spooler.startSpooling();
-    // TODO: the setup assistant.
+    if (!locked_)
+        SUAMainController::runOnFirstStart(context_.records);
     for (const Tab tab : {Tab::Overview, Tab::Firewall, Tab::Antivandal, Tab::Monitoring})
         controllerOf(tab).loadTab();
     context_.sampler.startSampling();
@@ -103,6 +105,12 @@ void MainWindowController::openFile(const QString& path)
         settingsFiles_.openFile(path);
     else
         filesToOpen_ << path;
+}
+
+void MainWindowController::bringToFront()
+{
+    if (activeTabController_)
+        showMainWindow();
 }
 
 void MainWindowController::configurationChanged()

@@ -34,6 +34,9 @@ public:
     /// A settings file that was opened from the desktop.
     void openFile(const QString& path);
 
+    /// Shows the main window in front, unless the start is still under way: it shows at the end of that.
+    void bringToFront();
+
     MainWindow& window() { return IBwindow_; }
     PaneContext& context() { return context_; }
 

@@ -2,6 +2,8 @@
 
 #include "monitoring/traceroute/FLTracerouteMonitoringController.h"
 #include "monitoring/whois/FLWhoisMonitoringController.h"
+#include "protection/antivandal/FLFriendListController.h"
+#include "protection/antivandal/FLStopListController.h"
 
 namespace fenlock {
 
@@ -60,14 +62,21 @@ bool MainWindowController::tracerouteStatus() const
     return pane && pane->tracerouteStatus();
 }
 
-void MainWindowController::addStopList(quint32, quint32, QWidget*)
+// The lock is kept here too: a window may ask while it is being locked.
+void MainWindowController::addStopList(quint32 address, quint32 mask, QWidget* window)
 {
-    // TODO
+    if (locked_)
+        return;
+    antivandal_.loadTab();
+    antivandal_.stopListController()->addFromElsewhere(address, mask, window);
 }
 
-void MainWindowController::addFriendList(quint32, quint32, QWidget*)
+void MainWindowController::addFriendList(quint32 address, quint32 mask, QWidget* window)
 {
-    // TODO
+    if (locked_)
+        return;
+    antivandal_.loadTab();
+    antivandal_.friendListController()->addFromElsewhere(address, mask, window);
 }
 
 void MainWindowController::showIPHistory()

@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include "model/daemon/Protocol.h"
 #include "platform/MessagePort.h"
 #include "platform/Paths.h"
 #include "platform/SystemLog.h"
@@ -14,7 +15,6 @@
 namespace fenlock {
 namespace {
 
-constexpr char portName[] = "Fenlock Q3";
 constexpr mode_t pidFileMode = 0644;
 
 QByteArray pidFile()
@@ -64,8 +64,13 @@ bool SingleInstance::claim()
 
 void SingleInstance::listen()
 {
-    auto port = MessagePortServer::open(portName, [this](const QByteArray& path) {
-        QTimer::singleShot(0, this, [this, path] { emit openRequested(QFile::decodeName(path)); });
+    auto port = MessagePortServer::open(ports::mainApplication, [this](const QByteArray& path) {
+        QTimer::singleShot(0, this, [this, path] {
+            if (path == ports::showMainWindow)
+                emit showRequested();
+            else
+                emit openRequested(QFile::decodeName(path));
+        });
         return QByteArray();
     });
     if (port)
@@ -76,7 +81,8 @@ void SingleInstance::listen()
 
 bool SingleInstance::handOver(const QString& path)
 {
-    return sendToPort(portName, QFile::encodeName(path), std::chrono::seconds(5)) == PortStatus::Success;
+    const PortStatus status = sendToPort(ports::mainApplication, QFile::encodeName(path), std::chrono::seconds(5));
+    return status == PortStatus::Success;
 }
 
 } // namespace fenlock

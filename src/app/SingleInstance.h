@@ -23,6 +23,8 @@ public:
 
 signals:
     void openRequested(const QString& path);
+    /// Another program, such as the status menu, asks for the main window.
+    void showRequested();
 
 private:
     void listen();

@@ -63,6 +63,7 @@ int main(int argc, char** argv)
     Authorization authorization;
     MainWindowController controller(authorization, adminPrivileges());
     QObject::connect(&instance, &SingleInstance::openRequested, &controller, &MainWindowController::openFile);
+    QObject::connect(&instance, &SingleInstance::showRequested, &controller, &MainWindowController::bringToFront);
     QObject::connect(&controller, &MainWindowController::finished, &QCoreApplication::exit);
     for (const QString& file : files)
         controller.openFile(file);

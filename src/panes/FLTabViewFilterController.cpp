@@ -59,10 +59,15 @@ void FLTabViewFilterController::removeEntry()
     if (locked() || form_->IBarray_->numberOfSelectedRows() == 0)
         return;
     const char* title = form_->IBarray_->numberOfSelectedRows() == 1 ? "Remove one entry" : "Remove many entries";
-    confirm(form_->IBarray_, irreversible(text(title, "Fenlock"), text("Remove")), [this] {
-        if (!locked())
-            removeSelectedEntries();
-    });
+    removalWillBegin();
+    showSheet(form_->IBarray_, irreversible(text(title, "Fenlock"), text("Remove")),
+              [this](int button) { sheetRemoveFilterTabViewDidEnd(button == Alert::defaultButton); });
+}
+
+void FLTabViewFilterController::sheetRemoveFilterTabViewDidEnd(bool confirmed)
+{
+    if (confirmed && !locked())
+        removeSelectedEntries();
 }
 
 } // namespace fenlock

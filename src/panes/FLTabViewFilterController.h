@@ -48,6 +48,10 @@ protected:
     virtual void editEntry() = 0;
     /// The removal of the selected rows was confirmed.
     virtual void removeSelectedEntries() = 0;
+    /// The removal sheet opens: a subclass notes the record that it would remove from.
+    virtual void removalWillBegin() {}
+    /// The removal sheet closed; by default Remove removes the selected rows.
+    virtual void sheetRemoveFilterTabViewDidEnd(bool confirmed);
     /// The user clicked one of the switch's buttons.
     virtual void switchMode(int tag) = 0;
 

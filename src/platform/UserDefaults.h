@@ -15,6 +15,7 @@ public:
     ~UserDefaults();
 
     bool contains(const QString& key) const { return values_.contains(key); }
+    QStringList keys() const { return values_.keys(); }
     QVariant value(const QString& key, const QVariant& fallback = {}) const { return values_.value(key, fallback); }
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key) { setValue(key, {}); }

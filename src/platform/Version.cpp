@@ -7,4 +7,9 @@ QString productVersion()
     return QStringLiteral(FENLOCK_VERSION);
 }
 
+QString buildVersion()
+{
+    return QStringLiteral(FENLOCK_BUILD_VERSION);
+}
+
 } // namespace fenlock

@@ -24,7 +24,8 @@ ConfigureSheet::ConfigureSheet(const QList<int>& order, const FLMonitoredService
     IBarray_->setTableModel(table_);
     IBarray_->setMinimumHeight(320);
     Column{
-        Note{text("Drag the services into the order in which they are to be shown, from the top of the screen.")},
+        Note{text("Drag the services into the order in which they are to be shown, from the top of the screen. "
+                  "Alt+Up and Alt+Down move the selected one.")},
         Grow{accessible(IBarray_, text("Services"))},
         buttonRow(),
     }

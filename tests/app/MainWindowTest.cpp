@@ -2,6 +2,7 @@
 #include "platform/Notifications.h"
 #include "support/FakeProgram.h"
 #include "support/ports/ScriptedPort.h"
+#include "support/widgets/Lists.h"
 
 namespace fenlock {
 namespace {
@@ -99,7 +100,13 @@ TEST_F(Shell, AStandardUserStartsLockedAndNeedsTheRight)
     EXPECT_FALSE(command("Import Settings…").isEnabled());
     EXPECT_FALSE(command("Export Settings…").isEnabled());
     app->openFile("/office.fenl"); // Refused without a word.
+    const FLStopList blocked = standin.get(&DaemonClient::FLMPGetStopList);
+    const FLFriendList trusted = standin.get(&DaemonClient::FLMPGetFriendList);
+    app->addStopList(0x0A000009, 0, &window()); // As a log view or a traceroute may ask.
+    app->addFriendList(0x0A00000A, 0, &window());
     settle();
+    EXPECT_EQ(standin.get(&DaemonClient::FLMPGetStopList), blocked);
+    EXPECT_EQ(standin.get(&DaemonClient::FLMPGetFriendList), trusted);
 
     authorization.grants = false;
     chooseFromMenu("Unlock Interface");
@@ -133,6 +140,24 @@ TEST_F(Shell, AnImportBringsBackWhatWasExported)
 
     EXPECT_TRUE(isSettingsFileOrFolder(QDir::homePath()));
     EXPECT_FALSE(isSettingsFileOrFolder(putFile(homePath("notes.txt"))));
+}
+
+TEST_F(Shell, AnImportWhileTheConfigurationsAreShownListsWhatItBrought)
+{
+    const ConfigurationName active = standin.get(&DaemonClient::FLMPGetActiveConfiguratioName);
+    daemon.FLMPDuplicateConfiguration(active, ConfigurationName("Travel"));
+    daemon.FLMPExportSettings(homePath("office.fenl"));
+    daemon.FLMPDeleteConfiguration(ConfigurationName("Travel"));
+    launch();
+    prompts.handle("Configurations", [&](QDialog& dialog) {
+        auto& table = find<FLTableView>(dialog, "IBarray_");
+        ASSERT_EQ(table.tableModel()->numberOfRows(), 1);
+        daemon.FLMPImportSettings(homePath("office.fenl"));
+        EXPECT_TRUE(waitUntil([&] { return columnTexts(table, "name").contains("Travel"); }));
+        clickButton(dialog, "Done");
+    });
+    chooseFromMenu("Configurations…");
+    prompts.wait();
 }
 
 TEST_F(Shell, EachOpenedFileIsConfirmedOnItsOwnAndOnlyWhileUnlocked)

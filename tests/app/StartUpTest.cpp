@@ -1,9 +1,11 @@
 #include "app/SingleInstance.h"
 
 #include "app/AppTest.h"
+#include "platform/MessagePort.h"
 #include "support/ports/ScriptedPort.h"
 
 #include <QFileInfo>
+#include <QSignalSpy>
 
 namespace fenlock {
 namespace {
@@ -96,6 +98,10 @@ TEST(Instance, OnlyALiveOneKeepsAnotherOutAndGetsItsFile)
         QObject::connect(&first, &SingleInstance::openRequested, [&](const QString& path) { opened = path; });
         EXPECT_TRUE(SingleInstance::handOver("/a/é.fenl"));
         EXPECT_TRUE(waitUntil([&] { return opened == "/a/é.fenl"; }));
+        const QSignalSpy shown(&first, &SingleInstance::showRequested);
+        EXPECT_EQ(sendToPort("Fenlock Q3", "show", std::chrono::seconds(5)), PortStatus::Success);
+        EXPECT_TRUE(waitUntil([&] { return shown.count() == 1; }));
+        EXPECT_EQ(opened, "/a/é.fenl");
     }
     EXPECT_FALSE(QFileInfo::exists(pidFile));
 

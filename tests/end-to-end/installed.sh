@@ -26,6 +26,12 @@ waits_for_a_daemon_that_nobody_starts() {
 
 shows_the_main_window_once_the_standin_runs() {
     start_standin --demo
+    # A first start asks the setup questions before anything else; Cancel leaves everything as it is.
+    if is_administrator; then
+        local assistant
+        assistant=$(find_window "Setup Assistant" 0 100000 30)
+        press "$assistant" Escape
+    fi
     main_window 30 >/dev/null
     wait_for "! is_waiting" 10 || fail "the wait window stays"
     screenshot installed

@@ -16,6 +16,13 @@ waits_for_the_daemon() {
     screenshot wait
     ! is_showing_main_window || fail "the main window showed before the daemon"
     start_standin --demo
+    # A first start asks the setup questions before anything else; Cancel leaves everything as it is.
+    if is_administrator; then
+        local assistant
+        assistant=$(find_window "Setup Assistant" 0 100000 30)
+        screenshot setup-assistant
+        press "$assistant" Escape
+    fi
     main=$(main_window 30)
     wait_for "! is_waiting" 10 || fail "the wait window stays"
     wait_for "[[ \$(logged_kinds) == *0002 ]]" 10 || fail "the start was not logged: $(logged_kinds)"

@@ -1,10 +1,12 @@
 #include "app/tabs/FLOverviewController.h"
 
+#include "app/overview/FLOverviewGeneralController.h"
+
 namespace fenlock {
 
 void FLOverviewController::createPanes()
 {
-    // TODO: add the panes.
+    addPane<FLOverviewGeneralController>(Pane::Overview, text("Overview"));
 }
 
 } // namespace fenlock

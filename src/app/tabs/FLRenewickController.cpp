@@ -1,10 +1,12 @@
 #include "app/tabs/FLRenewickController.h"
 
+#include "app/updates/FLUpdatesRenewickController.h"
+
 namespace fenlock {
 
 void FLRenewickController::createPanes()
 {
-    // TODO: add the panes.
+    addPane<FLUpdatesRenewickController>(Pane::Updates, text("Updates"));
 }
 
 } // namespace fenlock

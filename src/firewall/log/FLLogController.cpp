@@ -1,5 +1,6 @@
 #include "firewall/log/FLLogController.h"
 
+#include "firewall/log/LogExportPanel.h"
 #include "kit/prompts/Alert.h"
 #include "model/log/LogFile.h"
 
@@ -23,11 +24,13 @@ const LogViewKeys paneKeys{
 FLLogController::FLLogController(PaneContext& context)
     : FLTabViewController(context),
       log_(context, form_, names_, paneKeys),
-      reader_(logLocation(context.defaults), names_, log_)
+      reader_(logLocation(context.defaults), names_, log_),
+      plugIns_(createFirewallLogPlugInManager())
 {
     setZoomedOver({form_.IBdisplayBox_, form_.IBbuttonBox_});
     connect(log_.tableView().header()->zoomButton(), &QAbstractButton::clicked, this, [this] { zoomUnZoom(); });
     connect(form_.IBclearButton_, &QPushButton::clicked, this, &FLLogController::clearFirewallLog);
+    connect(form_.IBexportButton_, &QPushButton::clicked, this, &FLLogController::exportLog);
     connect(&log_, &LogViewController::recordsChanged, this, &FLLogController::updateButtons);
     connect(&log_, &LogViewController::fileWentMissing, this, &FLLogController::disableButtons);
     disableButtons();
@@ -47,23 +50,53 @@ void FLLogController::lockTabView()
 {
     log_.setLocked(true);
     form_.IBclearButton_->setEnabled(false);
+    form_.IBexportButton_->setEnabled(false);
+    if (window_)
+        window_->setLocked(true);
 }
 
 void FLLogController::unlockTabView()
 {
     log_.setLocked(false);
     form_.IBclearButton_->setEnabled(true);
+    updateButtons();
+    if (window_)
+        window_->setLocked(false);
 }
 
 void FLLogController::updateButtons()
 {
-    if (!locked())
-        form_.IBclearButton_->setEnabled(!log_.table().records().empty());
+    if (locked())
+        return;
+    const bool hasRecords = !log_.table().records().empty();
+    form_.IBclearButton_->setEnabled(hasRecords);
+    // Without a class of records shown, there is nothing to export.
+    Bits<LogDisplay> classes = log_.table().displayedInfo();
+    classes.set(LogDisplay::HostNames, false);
+    classes.set(LogDisplay::Advanced, false);
+    form_.IBexportButton_->setEnabled(hasRecords && classes.word != 0);
 }
 
 void FLLogController::disableButtons()
 {
     form_.IBclearButton_->setEnabled(false);
+    form_.IBexportButton_->setEnabled(false);
+}
+
+void FLLogController::exportLog()
+{
+    if (!locked())
+        exportLogWithTarget(&form_, plugIns_, log_.table());
+}
+
+void FLLogController::showHideSALog()
+{
+    if (!window_)
+        window_ = std::make_unique<FLSALogController>(context(), reader_, names_, plugIns_);
+    if (window_->isWindowDisplayed())
+        window_->hideWindow();
+    else
+        window_->showSALog(locked());
 }
 
 void FLLogController::clearFirewallLog()

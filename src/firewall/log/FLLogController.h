@@ -1,5 +1,6 @@
 #pragma once
 
+#include "firewall/log/FLSALogController.h"
 #include "firewall/log/LogForm.h"
 #include "firewall/log/LogViewController.h"
 #include "panes/FLTabViewController.h"
@@ -25,6 +26,16 @@ public:
     /// The host names that every view of the log shares.
     FLDNRThreadPool& names() { return names_; }
 
+    /// Shows the log window, or hides it when it shows.
+    void showHideSALog();
+    bool isLogWindowDisplayed() const { return window_ && window_->isWindowDisplayed(); }
+    /// Null until the window is first shown.
+    FLSALogController* logWindow() const { return window_.get(); }
+
+    /// The export formats of the log, read once.
+    const FLExportPlugInManager& plugIns() const { return plugIns_; }
+    void exportLog();
+
 private:
     void lockTabView() override;
     void unlockTabView() override;
@@ -40,6 +51,8 @@ private:
     LogForm form_;
     LogViewController log_;
     FLLogReader reader_;
+    FLExportPlugInManager plugIns_;
+    std::unique_ptr<FLSALogController> window_;
     QTimer timer_;
 };
 

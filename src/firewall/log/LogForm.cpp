@@ -7,7 +7,7 @@ LogForm::LogForm()
     Column{
         Panel{IBdisplayBox_, displayRow()},
         Grow{IBarray_},
-        Panel{IBbuttonBox_, Row{IBplayPauseButton_, Stretch{}, IBclearButton_}},
+        Panel{IBbuttonBox_, Row{IBplayPauseButton_, Stretch{}, IBexportButton_, IBclearButton_}},
     }
         .attachTo(this);
 }

@@ -8,6 +8,7 @@ namespace fenlock {
 struct LogForm : LogViewForm {
     FL_WIDGET(QWidget, IBdisplayBox_);
     FL_WIDGET(QWidget, IBbuttonBox_);
+    FL_WIDGET(QPushButton, IBexportButton_, text("Export...", "Firewall"));
     FL_WIDGET(QPushButton, IBclearButton_, text("Clear Log...", "Firewall"));
 
     LogForm();

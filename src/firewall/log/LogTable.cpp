@@ -84,7 +84,7 @@ void LogTable::insertionSortLog()
 {
     sortedArray_.clear();
     for (const FLLogRecord& record : array_) {
-        if (FLLogRecordSelectDisplay(record.kind, displayedInfo_))
+        if (FLLogRecordSelectDisplay(record.kind, displayedInfo_) && (!filter_ || filter_(record)))
             sortedArray_.push_back(&record);
     }
     sortLogArray();

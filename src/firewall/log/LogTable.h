@@ -29,7 +29,12 @@ public:
     void setSortOrder(const SortOrder& order);
 
     const QString& dateFormat() const { return source_.dateFormat; }
+    const LogCellSource& source() const { return source_; }
     void setDateFormat(const QString& format);
+
+    /// Which records the display classes let through are shown too; none shows them all. Applies at the next
+    /// `insertionSortLog`.
+    void setFilter(std::function<bool(const FLLogRecord&)> filter) { filter_ = std::move(filter); }
 
     /// Filters the records anew, sorts them and reloads.
     void insertionSortLog();
@@ -61,6 +66,7 @@ private:
     Qt::SortOrder sortDirection_ = Qt::DescendingOrder;
     LogColumn currentSortedColumn_ = LogColumn::Date;
     LogCellSource source_;
+    std::function<bool(const FLLogRecord&)> filter_;
 };
 
 /// The twelve columns, with their titles and widths.

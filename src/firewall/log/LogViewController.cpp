@@ -1,6 +1,6 @@
 #include "firewall/log/LogViewController.h"
 
-#include "kit/printing/TATablePrintView.h"
+#include "firewall/log/FLLogPrintView.h"
 #include "model/address/TFIPAddress.h"
 #include "platform/DateFormat.h"
 
@@ -127,9 +127,11 @@ void LogViewController::selectAll()
 
 void LogViewController::print() const
 {
-    const TableModelPrintView view(
-        table_, tableView().header()->tableColumns(), {},
-        {.shrinkToFit = true, .sharingColumns = identifiersOf(std::array{LogColumn::Kind, LogColumn::KindDiet})});
+    std::vector<FLLogRecord> shown;
+    for (const FLLogRecord* record : table_.sortedArray())
+        shown.push_back(*record);
+    const FLLogPrintView view(tableView().header()->tableColumns(), std::move(shown), table_.showsHostNames(),
+                              table_.source());
     view.runOperation(&form_, text("Firewall Log", "Firewall"));
 }
 

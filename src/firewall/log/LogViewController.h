@@ -40,6 +40,8 @@ public:
     void clear();
 
     void playPause();
+    /// Has the next poll read the file for this view, whether it changed or not.
+    void forceUpdate() { forceUpdate_ = true; }
 
     /// Disables what changes how the log is shown; rows can no longer be selected.
     void setLocked(bool locked);

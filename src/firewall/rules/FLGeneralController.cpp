@@ -1,5 +1,7 @@
 #include "firewall/rules/FLGeneralController.h"
 
+#include "firewall/assistant/FLRuleAssistant.h"
+#include "firewall/rules/FLFirewallPrintView.h"
 #include "firewall/rules/list/RuleEdits.h"
 #include "kit/prompts/Alert.h"
 #include "model/records/Predefined.h"
@@ -26,7 +28,8 @@ FLGeneralController::FLGeneralController(PaneContext& context, const QVariant& a
       IBcontextualMenu_(new QMenu(&form_)),
       pictures_(*form_.IBmac_, *form_.IBarrow_, animationSet.toStringList(),
                 defaults().value("Firewall Animation", true).toBool()),
-      ruleEditorController_(records())
+      ruleEditorController_(context),
+      setEditorController_(records())
 {
     using Self = FLGeneralController;
     FLTableView& table = *form_.IBarray_;
@@ -43,6 +46,8 @@ FLGeneralController::FLGeneralController(PaneContext& context, const QVariant& a
     connect(form_.IBadd_, &QPushButton::clicked, this, &Self::addRule);
     connect(form_.IBedit_, &QPushButton::clicked, this, &Self::editRule);
     connect(form_.IBremove_, &QPushButton::clicked, this, &Self::removeRules);
+    connect(form_.IBaddSet_, &QPushButton::clicked, this, &Self::addSet);
+    connect(form_.IBassistant_, &QPushButton::clicked, this, &Self::showAssistant);
     connect(form_.IBmatrix_, &RadioGroup::clicked, this, &Self::switchMode);
     createContextualMenu();
     context.observeDaemon(frontEnd::firewallChanged, this, [this] { firewallChanged(); });
@@ -62,6 +67,7 @@ void FLGeneralController::initTabViewValues()
     form_.IBarray_->setMenu(isCustomized() ? IBcontextualMenu_ : nullptr);
     updateButtons();
     pictures_.showMode(mode);
+    ruleEditorController_.warehouseDidChange();
 }
 
 void FLGeneralController::lockTabView()
@@ -87,7 +93,7 @@ bool FLGeneralController::validateMenuAction(StandardAction action) const
     case StandardAction::Copy:
         return !selectedRows().isEmpty();
     case StandardAction::Print:
-        break;
+        return true;
     }
     return false;
 }
@@ -95,6 +101,12 @@ bool FLGeneralController::validateMenuAction(StandardAction action) const
 void FLGeneralController::copy()
 {
     form_.IBarray_->copy();
+}
+
+void FLGeneralController::print()
+{
+    const FLFirewallPrintView view(table_, form_.IBarray_->header()->tableColumns());
+    view.runOperation(&form_, text("Firewall Rules", "Firewall"));
 }
 
 void FLGeneralController::selectAll()
@@ -135,6 +147,8 @@ void FLGeneralController::updateButtons()
 {
     const qsizetype selected = selectedRows().size();
     form_.IBadd_->setEnabled(canEdit());
+    form_.IBaddSet_->setEnabled(canEdit());
+    form_.IBassistant_->setEnabled(canEdit());
     form_.IBedit_->setEnabled(canEdit() && selected == 1);
     form_.IBremove_->setEnabled(canEdit() && selected > 0);
 }
@@ -337,6 +351,30 @@ void FLGeneralController::insertStandardSet(int index)
     form_.IBarray_->selectRows(inserted);
 }
 
+void FLGeneralController::addSet()
+{
+    if (!canEdit() || currentMode_ != GeneralMode::Idle)
+        return;
+    const int row = insertionRow(selectedRows(), records().gFirewall->rules.count());
+    if (!setEditorController_.showSetEditorPanelWithParent(&form_, row))
+        return;
+    records().MPSetFirewall();
+    records().MPSetWarehouse();
+    form_.IBarray_->deselectAll();
+    table_.reloadData();
+}
+
+// The assistant puts its rules at the top of the list and sends them itself.
+void FLGeneralController::showAssistant()
+{
+    if (!canEdit() || currentMode_ != GeneralMode::Idle)
+        return;
+    if (showRuleAssistant(records(), &form_)) {
+        form_.IBarray_->deselectAll();
+        table_.reloadData();
+    }
+}
+
 void FLGeneralController::switchFlag(int row, RuleFlag flag, bool on)
 {
     FLRule* rule = records().gFirewall->rules.at(row);
@@ -398,6 +436,7 @@ void FLGeneralController::firewallChanged()
         savedFirewall_ = cache.gFirewall.generation();
     }
     table_.reloadData();
+    ruleEditorController_.warehouseDidChange();
 }
 
 } // namespace fenlock

@@ -4,6 +4,7 @@
 #include "firewall/rules/ModePictures.h"
 #include "firewall/rules/RuleTable.h"
 #include "firewall/rules/RulesForm.h"
+#include "firewall/rulesets/FLSetEditorController.h"
 #include "panes/FLTabViewController.h"
 #include "platform/PropertyList.h"
 
@@ -30,6 +31,7 @@ public:
     static QString uniqueRuleName(const FLFirewall& firewall);
 
     FLRuleEditorController& ruleEditor() { return ruleEditorController_; }
+    FLSetEditorController& setEditor() { return setEditorController_; }
     const ModePictures& pictures() const { return pictures_; }
     QMenu& contextualMenu() { return *IBcontextualMenu_; }
 
@@ -38,6 +40,7 @@ private:
     void unlockTabView() override;
     void copy() override;
     void selectAll() override;
+    void print() override;
 
     GeneralMode currentGeneralMode() const override { return currentMode_; }
 
@@ -50,6 +53,8 @@ private:
     void removeRules();
     void sheetRemoveDidEnd();
     void insertStandardSet(int index);
+    void addSet();
+    void showAssistant();
     void switchFlag(int row, RuleFlag flag, bool on);
     void switchSourceDestination();
     void moveRule(int from, int to);
@@ -83,6 +88,7 @@ private:
     QMenu* const IBcontextualMenu_;
     ModePictures pictures_;
     FLRuleEditorController ruleEditorController_;
+    FLSetEditorController setEditorController_;
 };
 
 } // namespace fenlock

@@ -33,7 +33,8 @@ RulesForm::RulesForm()
         Grow{Group{QString(), Row{Stretch{}, IBmac_, IBarrow_, IBearth_, Stretch{}}}},
     }
         .attachTo(IBmodeBox_, NoMargins);
-    Column{Grow{IBarray_}, Row{IBadd_, IBedit_, IBremove_, Stretch{}}}.attachTo(IBzoomableView_, NoMargins);
+    Column{Grow{IBarray_}, Row{IBadd_, IBedit_, IBremove_, Stretch{}, IBaddSet_, IBassistant_}}.attachTo(
+        IBzoomableView_, NoMargins);
     Column{IBmodeBox_, Grow{IBzoomableView_}}.attachTo(this);
 }
 

@@ -21,6 +21,8 @@ struct RulesForm : QWidget {
     FL_WIDGET(QPushButton, IBadd_, text("Add...", "Firewall"));
     FL_WIDGET(QPushButton, IBedit_, text("Edit...", "Firewall"));
     FL_WIDGET(QPushButton, IBremove_, text("Remove...", "Firewall"));
+    FL_WIDGET(QPushButton, IBaddSet_, text("Add Set...", "Firewall"));
+    FL_WIDGET(QPushButton, IBassistant_, text("Assistant...", "Firewall"));
 
     RulesForm();
 

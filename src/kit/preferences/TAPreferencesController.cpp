@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace fenlock {
@@ -63,6 +64,8 @@ void TAPreferencesController::buildPreferencesPanel()
     window_->setWindowTitle(windowTitle());
     window_->setFixedSize(preferenceViewsize_);
     window_->installEventFilter(this);
+    // A window without buttons still closes from the keyboard; the close goes through the same checks.
+    new QShortcut(QKeySequence::Close, window_.get(), window_.get(), &QWidget::close);
 
     preferenceView_ = new TAPreferenceView(panelArray_);
     preferenceView_->setObjectName("preferenceView_");

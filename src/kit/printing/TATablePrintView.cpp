@@ -1,5 +1,6 @@
 #include "kit/printing/TATablePrintView.h"
 
+#include "kit/look/Colors.h"
 #include "kit/look/Fonts.h"
 #include "kit/look/Pictures.h"
 #include "kit/look/Theme.h"
@@ -117,6 +118,8 @@ void TATablePrintView::drawCell(QPainter& painter, int record, const TableColumn
         painter.setFont(emphasized(painter.font()));
     else if (shown.emphasis == Cell::Dimmed)
         painter.setPen(Qt::darkGray);
+    else if (shown.emphasis == Cell::Bad)
+        painter.setPen(Colors(lightPalette()).bad);
 
     switch (column.kind) {
     case TableColumn::Text:

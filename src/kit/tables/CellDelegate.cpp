@@ -2,6 +2,7 @@
 
 #include "kit/forms/ElidedLabel.h"
 #include "kit/forms/FormattedField.h"
+#include "kit/look/Colors.h"
 #include "kit/look/Fonts.h"
 #include "kit/look/Pictures.h"
 #include "kit/look/Shapes.h"
@@ -75,7 +76,11 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     }
 
     painter->setFont(layout.font);
-    painter->setPen(option.palette.color(cell.emphasis == Cell::Dimmed ? QPalette::PlaceholderText : QPalette::Text));
+    if (cell.emphasis == Cell::Bad)
+        painter->setPen(Colors(option.palette).bad);
+    else
+        painter->setPen(
+            option.palette.color(cell.emphasis == Cell::Dimmed ? QPalette::PlaceholderText : QPalette::Text));
     painter->drawText(layout.textRect, int(layout.column.alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
                       layout.shownText());
 }

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 
 #include <algorithm>
@@ -173,6 +174,26 @@ void FLTableView::dragLeaveEvent(QDragLeaveEvent*)
 {
     stopAutoScroll();
     showDropTarget({});
+}
+
+void FLTableView::keyPressEvent(QKeyEvent* event)
+{
+    const bool up = event->key() == Qt::Key_Up;
+    if (event->modifiers() == Qt::AltModifier && (up || event->key() == Qt::Key_Down))
+        moveSelectedRow(up ? -1 : 1);
+    else
+        ListView::keyPressEvent(event);
+}
+
+// As a drag would: the model decides, and the lock holds.
+void FLTableView::moveSelectedRow(int step)
+{
+    const std::optional<int> row = selectedRow();
+    const std::unique_ptr<QMimeData> data = row ? tableModel()->dragData({*row}) : nullptr;
+    const std::optional<int> moved =
+        data ? tableModel()->moveBefore(*data, step < 0 ? *row + step : *row + 1 + step) : std::nullopt;
+    if (moved)
+        selectRow(*moved);
 }
 
 void FLTableView::dropEvent(QDropEvent* event)

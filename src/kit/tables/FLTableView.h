@@ -37,6 +37,9 @@ protected:
     QMenu* menuForEvent(const QPoint& position) override;
     bool canCopy() const override;
 
+    /// Alt+Up and Alt+Down move the one selected row of a list whose rows can be dragged to another position.
+    void keyPressEvent(QKeyEvent* event) override;
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -47,6 +50,7 @@ protected:
 
 private:
     bool dragRowsAt(const QPoint& position);
+    void moveSelectedRow(int step);
     int gapAt(const QPoint& position) const;
     int topOfRow(int row) const;
     void showDropTarget(const QRect& target);

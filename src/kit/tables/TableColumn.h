@@ -34,7 +34,8 @@ struct TableColumn {
 
 /// What one cell shows.
 struct Cell {
-    enum class Emphasis { Normal, Strong, Dimmed };
+    /// `Bad` is the colour of a bad state, for an entry that no longer works.
+    enum class Emphasis { Normal, Strong, Dimmed, Bad };
     using enum Emphasis;
 
     /// Plain text. In a column of check boxes or pictures it is not drawn, but is the tool tip and what is read aloud.

@@ -38,6 +38,15 @@ FLToolbar::FLToolbar(const QString& identifier, UserDefaults& defaults, std::vec
     for (const ToolbarItem& room : roomItems())
         allowed_.push_back(room);
 
+    for (const ToolbarItem& item : allowed_) {
+        if (item.view) {
+            auto* holder = new QWidgetAction(this);
+            holder->setDefaultWidget(item.view);
+            holder->setObjectName(item.identifier);
+            views_[item.identifier] = holder;
+        }
+    }
+
     const QVariantMap stored = defaults_.value(identifier_).toMap();
     QStringList items = stored.contains("items") ? stored.value("items").toStringList() : defaultItems_;
     // Items that this version no longer has are dropped.
@@ -77,6 +86,8 @@ void FLToolbar::rebuild()
             else
                 room->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             addWidget(room);
+        } else if (item.view) {
+            addAction(views_.at(identifier));
         } else {
             auto* command = new Command(item.label, this, item.action, item.validator);
             command->setObjectName(identifier);
@@ -98,6 +109,10 @@ void FLToolbar::validateItems()
 {
     for (Command* command : commands_)
         command->validate();
+    for (const ToolbarItem& item : allowed_) {
+        if (item.view && item.validator)
+            item.view->setEnabled(item.validator());
+    }
 }
 
 void FLToolbar::showHideToolbar()

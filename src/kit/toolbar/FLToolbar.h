@@ -6,6 +6,7 @@
 #include "kit/tables/TableModel.h"
 
 #include <QToolBar>
+#include <QWidgetAction>
 
 namespace fenlock {
 
@@ -22,6 +23,8 @@ struct ToolbarItem {
     QString picture;
     std::function<void()> action;
     std::function<bool()> validator;
+    /// In place of a command: a control of the owner's, such as a search field, which the tool bar takes over.
+    QWidget* view = nullptr;
 };
 
 /// The identifiers of the items that every tool bar allows: three kinds of room, and the one that customizes it.
@@ -40,6 +43,7 @@ public:
 
     /// What it shows, in order.
     QStringList itemIdentifiers() const { return shown_; }
+    bool showsItem(const QString& identifier) const { return shown_.contains(identifier); }
     void setItemIdentifiers(const QStringList& identifiers);
 
     void showHideToolbar();
@@ -67,6 +71,7 @@ private:
     QStringList defaultItems_;
     QStringList shown_;
     std::vector<Command*> commands_;
+    std::map<QString, QWidgetAction*> views_; ///< One for each item with a view, kept while it is not shown.
 };
 
 /// The sheet in which the items of a tool bar are chosen and put in order.

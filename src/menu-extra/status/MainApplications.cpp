@@ -1,6 +1,8 @@
 #include "menu-extra/status/MainApplications.h"
 
+#include "model/daemon/Protocol.h"
 #include "platform/Desktop.h"
+#include "platform/MessagePort.h"
 #include "platform/UserDefaults.h"
 
 #include <QFileInfo>
@@ -33,6 +35,9 @@ Result<> launchNamed(const QString& name)
 
 Result<> openFenlock(const QString& programFolder)
 {
+    // One that runs already comes to the front: a second one would refuse to start.
+    if (sendToPort(ports::mainApplication, ports::showMainWindow, std::chrono::seconds(5)) == PortStatus::Success)
+        return {};
     if (const auto found = findApplication(applicationIdentifier); found && isOfThisGeneration(*found)) {
         if (launchApplication(*found))
             return {};

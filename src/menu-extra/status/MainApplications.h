@@ -10,8 +10,8 @@ namespace fenlock {
 /// "3" or lower, or that has none, is of the product's earlier generation, which shares the identifier.
 inline constexpr char buildVersionKey[] = "X-FLBuildVersion";
 
-/// Starts the main application: the installed one of this generation, else the one named "Fenlock Q3", else the
-/// program `fenlock` beside `programFolder`.
+/// Brings the running main application to the front, or else starts it: the installed one of this generation, else
+/// the one named "Fenlock Q3", else the program `fenlock` beside `programFolder`.
 Result<> openFenlock(const QString& programFolder);
 
 /// Starts the separate monitor application, which need not be installed.

@@ -12,6 +12,9 @@ inline constexpr char firewall[] = "Fenlock Daemon";
 inline constexpr char shared[] = "Tolvane Daemon";
 inline constexpr char update[] = "Renewick Daemon";
 inline constexpr char backup[] = "Stowlinne Daemon";
+/// The running main application. A request is the absolute path of a file to open, or `showMainWindow`.
+inline constexpr char mainApplication[] = "Fenlock Q3";
+inline constexpr char showMainWindow[] = "show";
 } // namespace ports
 
 namespace codes {

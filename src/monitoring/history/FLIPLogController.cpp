@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QMimeData>
 
 #include <numeric>
@@ -78,15 +79,22 @@ void FLIPLogController::setUpWindow()
                              },
                              {"Print", flexibleSpaceItem, "Clear History ID"}, false, window_.get());
     window_->addToolBar(toolbar_);
-    // The window's own commands, which its menu bar of the main window cannot reach while it is in front.
-    for (Command* command : {toolbar_->newShowHideCommand(window_.get()), toolbar_->newCustomizeCommand(window_.get())})
-        window_->addAction(command);
-    window_->addAction(newStandardCommand(
+    // The window's own menus: the main window's cannot reach it while it is in front.
+    QMenuBar* bar = window_->menuBar();
+    QMenu* file = bar->addMenu(text("&File"));
+    file->addAction(newStandardCommand(StandardAction::Print, window_.get(), [this] { printDocument(); }));
+    addCommand(
+        file, text("Clear History...", "Monitoring"), [this] { clearHistory(); },
+        [this] { return !locked_ && hasRows(); });
+    QMenu* edit = bar->addMenu(text("&Edit"));
+    edit->addAction(newStandardCommand(
         StandardAction::Copy, window_.get(), [this] { copy(); },
         [this] { return window_->IBarray_->numberOfSelectedRows() > 0; }));
-    window_->addAction(newStandardCommand(
+    edit->addAction(newStandardCommand(
         StandardAction::SelectAll, window_.get(), [this] { selectAll(); }, [this] { return hasRows() && !locked_; }));
-    window_->addAction(newStandardCommand(StandardAction::Print, window_.get(), [this] { printDocument(); }));
+    QMenu* view = bar->addMenu(text("&View"));
+    view->addAction(toolbar_->newShowHideCommand(window_.get()));
+    view->addAction(toolbar_->newCustomizeCommand(window_.get()));
 
     if (!window_->restoreGeometry(context_.defaults.value(frameKey).toByteArray())) {
         // The first time it opens over the window that asked for it.
@@ -156,11 +164,8 @@ void FLIPLogController::readIPLog(const QByteArray& content)
 {
     if (content.size() < 12)
         return;
-    std::vector<FLIPLogRecord> records = parseIPLogFile(content);
-    // A count of 0 leaves the list as it is: after a Clear it is empty already.
-    if (records.empty() && hasRows() && qFromBigEndian<quint32>(content.constData() + 4) == 0)
-        return;
-    model_.records = std::move(records);
+    // A count of 0 is an empty history, whoever emptied it.
+    model_.records = parseIPLogFile(content);
     model_.order.resize(model_.records.size());
     std::iota(model_.order.begin(), model_.order.end(), 0);
     sortIPLogArray();

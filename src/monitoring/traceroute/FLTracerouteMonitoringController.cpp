@@ -42,7 +42,9 @@ QString chooseTracerouteTool(const UserDefaults& defaults)
 } // namespace
 
 FLTracerouteMonitoringController::FLTracerouteMonitoringController(PaneContext& context)
-    : FLTabViewController(context), model_([this] { return !locked(); })
+    : FLTabViewController(context),
+      model_([this] { return !locked(); }),
+      mapRouteControler_(context.defaults, context.interfaces)
 {
     setFormatter(form_.IBtextField_, TFIPFormatter());
     form_.IBarray_->setTableModel(&model_);
@@ -59,6 +61,7 @@ FLTracerouteMonitoringController::FLTracerouteMonitoringController(PaneContext& 
         form_.IBtextField_->setEnabled(false);
     }
     connect(form_.IBGoButton_, &QPushButton::clicked, this, &FLTracerouteMonitoringController::run);
+    connect(form_.IBmapButton_, &QPushButton::clicked, this, &FLTracerouteMonitoringController::showOnMap);
     connect(form_.IBtextField_, &QLineEdit::returnPressed, this, [this] {
         if (!task_)
             form_.IBGoButton_->click();
@@ -200,6 +203,7 @@ void FLTracerouteMonitoringController::startRun(const QString& address)
 
     form_.IBGoButton_->setText(monitoring("Stop"));
     form_.IBGoButton_->setDefault(false);
+    form_.IBmapButton_->setEnabled(false);
     form_.IBprogressBar_->setValue(1);
     form_.IBworkInProgress_->show();
     task_->start(traceroutePath_, arguments, QIODevice::ReadOnly);
@@ -239,6 +243,7 @@ void FLTracerouteMonitoringController::finishedTraceroute(int exitCode, QProcess
     tracerouteStatus_ = false;
     form_.IBGoButton_->setText(monitoring("Trace"));
     form_.IBGoButton_->setDefault(true);
+    form_.IBmapButton_->setEnabled(!model_.hops.empty());
     if (failed) {
         beep();
         showSheet(monitoring("An error occurred while tracing"),
@@ -295,6 +300,12 @@ void FLTracerouteMonitoringController::findDomainInfo()
     const std::optional<TracerouteHop> hop = selectedHop();
     if (hop && hop->hostName)
         navigator().whiz(reduceToDomain(*hop->hostName));
+}
+
+void FLTracerouteMonitoringController::showOnMap()
+{
+    if (!task_ && !model_.hops.empty())
+        mapRouteControler_.showMapRouteSheetForWindow(form_.IBarray_, model_.hops);
 }
 
 void FLTracerouteMonitoringController::addToList(bool stopList)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitoring/traceroute/FLMapRouteController.h"
 #include "monitoring/traceroute/HopModel.h"
 #include "monitoring/traceroute/TAMultipleIPController.h"
 #include "monitoring/traceroute/TracerouteForm.h"
@@ -30,6 +31,11 @@ public:
 
     const std::vector<TracerouteHop>& hops() const { return model_.hops; }
 
+    /// Shows the route of the last trace on the world map.
+    void showOnMap();
+
+    FLMapRouteController& mapRouteController() { return mapRouteControler_; }
+
 private:
     void copy() override;
     void selectAll() override;
@@ -51,6 +57,7 @@ private:
     TracerouteForm form_;
     HopModel model_;
     TAMultipleIPController multipleIPController_;
+    FLMapRouteController mapRouteControler_;
     QString traceroutePath_;
     std::unique_ptr<QProcess> task_;
     QByteArray output_;

@@ -14,10 +14,12 @@ TracerouteForm::TracerouteForm()
     keepsRoom.setRetainSizeWhenHidden(true);
     IBworkInProgress_->setSizePolicy(keepsRoom);
     IBworkInProgress_->hide();
+    IBmapButton_->setEnabled(false);
 
     Column{
         Row{text("Host:", "Monitoring"), Grow(IBtextField_), IBGoButton_, Width(160, IBworkInProgress_)},
         Grow{accessible(IBarray_, text("Hops", "Monitoring"))},
+        Row{Stretch{}, IBmapButton_},
     }
         .attachTo(this);
 }

@@ -15,6 +15,7 @@ struct TracerouteForm : QWidget {
     FL_WIDGET(QWidget, IBworkInProgress_);
     FL_WIDGET(QProgressBar, IBprogressBar_);
     FL_WIDGET(FLTableView, IBarray_);
+    FL_WIDGET(QPushButton, IBmapButton_, text("Show on Map", "Monitoring"));
 
     TracerouteForm();
 };

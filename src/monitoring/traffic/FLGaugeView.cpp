@@ -26,6 +26,8 @@ FLGaugeView::FLGaugeView(const PaneContext& context, TrafficDirection direction)
     : spooler_(context.spooler), decimalSeparator_(decimalSeparator(context.defaults)), trafficDirection_(direction)
 {
     setAccessibleName(directionName(direction));
+    // A gauge lies on a card and paints all of it itself, so that a new reading repaints nothing behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     reset(preciseTime());
 }
 
@@ -37,8 +39,23 @@ quint64 FLGaugeView::counter() const
 
 void FLGaugeView::computeAndDisplay(bool display)
 {
-    if (readings_.take(spooler_.sampleTime(), counter(), display))
-        update();
+    if (!readings_.take(spooler_.sampleTime(), counter(), display))
+        return;
+    update(changedRegion(readings_.currentHistory().radius != drawnSweep_, rateText() != drawnRate_,
+                         totalText() != drawnTotal_));
+}
+
+QRegion FLGaugeView::changedRegion(bool dial, bool rate, bool total) const
+{
+    const Parts shown = parts();
+    QRegion changed;
+    if (dial)
+        changed += shown.dial.toAlignedRect();
+    if (rate)
+        changed += shown.rate;
+    if (total)
+        changed += shown.total;
+    return changed;
 }
 
 void FLGaugeView::reset(double time)
@@ -73,14 +90,34 @@ int FLGaugeView::textHeight() const
     return 2 * fontMetrics().height();
 }
 
+FLGaugeView::Parts FLGaugeView::parts() const
+{
+    const int radius = qMin(width() / 2, height() - textHeight() - metrics::spacing);
+    const int top = (height() - radius - metrics::spacing - textHeight()) / 2;
+    const QRect text(0, top + radius + metrics::spacing, width(), textHeight());
+    const int half = textHeight() / 2;
+    return {.dial = QRectF(width() / 2.0 - radius, top, 2 * radius, 2 * radius),
+            .text = text,
+            .rate = text.adjusted(0, 0, 0, -half),
+            .total = text.adjusted(0, half, 0, 0)};
+}
+
 void FLGaugeView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), Colors(palette()).card);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int radius = qMin(width() / 2, height() - textHeight() - metrics::spacing);
-    const int top = (height() - radius - metrics::spacing - textHeight()) / 2;
-    drawDial(painter, QRectF(width() / 2.0 - radius, top, 2 * radius, 2 * radius));
-    drawText(painter, {0, top + radius + metrics::spacing, width(), textHeight()}, Qt::AlignHCenter);
+    const Parts shown = parts();
+    drawDial(painter, shown.dial);
+    drawText(painter, shown.text, Qt::AlignHCenter);
+    noteDrawn();
+}
+
+void FLGaugeView::noteDrawn()
+{
+    drawnSweep_ = readings_.currentHistory().radius;
+    drawnRate_ = rateText();
+    drawnTotal_ = totalText();
 }
 
 /// In the upper half of the square `room`.

@@ -37,11 +37,25 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 
+    /// What a new reading makes it repaint: of the dial, the rate and the total, those that changed.
+    virtual QRegion changedRegion(bool dial, bool rate, bool total) const;
+    /// Remembers what is on the screen now, which a reading is compared with.
+    void noteDrawn();
+
     /// The rate above the total, in `textHeight`.
     void drawText(QPainter& painter, const QRect& rect, Qt::Alignment alignment) const;
     int textHeight() const;
 
 private:
+    /// Where the dial, the rate and the total lie.
+    struct Parts {
+        QRectF dial;
+        QRect text;
+        QRect rate;
+        QRect total;
+    };
+    Parts parts() const;
+
     quint64 counter() const;
     void drawDial(QPainter& painter, const QRectF& room) const;
 
@@ -50,6 +64,10 @@ private:
     TrafficDirection trafficDirection_;
     int trafficIndex_ = 0;
     GaugeReadings readings_;
+    // What the last painting showed, so that a reading repaints only the part that it changes.
+    int drawnSweep_ = -1;
+    QString drawnRate_;
+    QString drawnTotal_;
 };
 
 } // namespace fenlock

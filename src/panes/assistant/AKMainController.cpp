@@ -25,7 +25,7 @@ AKMainController::AKMainController(const AssistantDescription& description, AKPr
 
     QObject::connect(window_.IBcancel_, &QPushButton::clicked, &window_, &QDialog::reject);
     if (steps_.empty()) {
-        systemLog("Groß Problem!");
+        systemLog(description.emptyListMessage);
         return;
     }
     QObject::connect(window_.IBpreviousSlide_, &QPushButton::clicked, &window_, [this] { previousSlide(); });

@@ -18,6 +18,8 @@ struct AssistantDescription {
     const char* table;
     /// What makes the pane of each "Class Name".
     std::map<QString, std::function<std::unique_ptr<AKPaneController>()>> paneClasses;
+    /// Logged when no pane could be made.
+    const char* emptyListMessage = "Groß Problem!";
 };
 
 /// Leads the user through an assistant's panes. Make one for each run.

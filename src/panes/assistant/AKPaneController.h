@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <memory>
+
 class QWidget;
 
 namespace fenlock {
@@ -29,5 +32,26 @@ public:
 private:
     int previousPaneIndex_ = noPane;
 };
+
+/// A pane whose view is its form, and which works on what its assistant collects.
+template <class Form, class Engine>
+class AKFormPane : public AKPaneController {
+public:
+    explicit AKFormPane(Engine& engine, auto&&... formArguments) : engine_(engine), form_(formArguments...) {}
+
+    QWidget& relativeRootView() override { return form_; }
+    Form& form() { return form_; }
+
+protected:
+    Engine& engine_;
+    Form form_;
+};
+
+/// What makes a pane of that class, for `AssistantDescription::paneClasses`.
+template <class Pane, class Engine>
+std::function<std::unique_ptr<AKPaneController>()> paneMaker(Engine& engine)
+{
+    return [&engine] { return std::make_unique<Pane>(engine); };
+}
 
 } // namespace fenlock

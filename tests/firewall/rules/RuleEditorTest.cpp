@@ -192,7 +192,7 @@ TEST_F(RuleEditor, ARuleDisabledOnExpiryDuringItsEditStaysInItsPlaceInactive)
     expiring.expirationDate = qint32(currentTime() + 1);
     start({rule("First"), expiring});
     clickCell(table(), 1);
-    edit([this](QDialog& editor) {
+    edit([](QDialog& editor) {
         EXPECT_TRUE(waitUntil([&] { return !find<QCheckBox>(editor, "IBactive_").isChecked(); }));
         click(editor, "IBok_");
     });

@@ -1,5 +1,7 @@
 #include "firewall/rules/RulesPaneTest.h"
 
+#include "firewall/editors/ServiceEditorForm.h"
+
 #include "support/widgets/Screenshot.h"
 
 namespace fenlock {
@@ -32,6 +34,59 @@ TEST_F(Screenshots, RuleEditor)
         click(editor, "IBcancel_");
     });
     click(view(), "IBedit_");
+}
+
+TEST_F(Screenshots, ObjectEditors)
+{
+    open();
+    clickCell(table(), 0);
+    edit([this](QDialog& editor) {
+        choose(editor, "IBexpirationMode_", "Disabled when it expires");
+        screenshot(editor, "rule-editor-expiring");
+        prompts.handle("Network", [](QDialog& network) {
+            choose(network, "IBnetworkType_", "Range of addresses");
+            type(network, "IBaddress1_", "192.168.1.10");
+            type(network, "IBaddress2_", "192.168.1.40");
+            screenshot(network, "network-editor");
+            click(network, "IBcancel_");
+        });
+        choose(editor, "IBmenuSource_", "Add Network");
+        prompts.handle("Service", [](QDialog& service) {
+            choose(service, "IBprotocol_", "ICMP");
+            click(*find<RadioGroup>(service, "IBmatrix_").cellWithTag(ServiceEditorForm::Single));
+            screenshot(service, "service-editor");
+            click(service, "IBcancel_");
+        });
+        choose(editor, "IBmenuService_", "Add Service");
+        prompts.handle("Interface", [](QDialog& interface) {
+            choose(interface, "IBinterfaceType_", "Named interface");
+            screenshot(interface, "interface-editor");
+            click(interface, "IBcancel_");
+        });
+        choose(editor, "IBmenuInterface_", "Add Interface");
+        prompts.handle("Service", [](QDialog& service) {
+            screenshot(service, "service-editor-predefined");
+            click(service, "IBok_");
+        });
+        click(editor, "IBeditService_");
+        prompts.handle("Available Interfaces", [](QDialog& list) {
+            screenshot(list, "interface-list");
+            click(list, "IBok_");
+        });
+        chooseCommand(*find<FLRoundedTextField>(editor, "IBinterfaceLabel_").menu(), "Show Available Interfaces...");
+        click(editor, "IBcancel_");
+    });
+    click(view(), "IBedit_");
+}
+
+TEST_F(Screenshots, RulesPrinted)
+{
+    open();
+    const QString pdf = homePath("rules.pdf");
+    prompts.printTo(pdf);
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+    screenshotPages(pdf, "rules-printed");
 }
 
 } // namespace

@@ -119,6 +119,24 @@ TEST_F(Table, CopiesMovesAndTakesDrops)
     EXPECT_EQ(columnTexts(table, "name").join(""), "dbcefag");
 }
 
+TEST_F(Table, AltAndAnArrowMoveTheSelectedRowAsADragWould)
+{
+    table.selectRows({1});
+    for (const char* key : {"Alt+Up", "Alt+Up", "Alt+Down", "Alt+Down"})
+        press(table, key);
+    EXPECT_EQ(columnTexts(table, "name").join(""), "acbdef");
+    EXPECT_THAT(table.selectedRows(), ElementsAre(2));
+
+    selectRows(table, {2, 3});
+    press(table, "Alt+Down");
+    table.selectRows({5});
+    press(table, "Alt+Down");
+    model.setLocked(true);
+    table.selectRows({4});
+    press(table, "Alt+Up");
+    EXPECT_EQ(columnTexts(table, "name").join(""), "acbdef");
+}
+
 TEST_F(Table, AnEditEndsInPlaceUnlessItsTextIsRefused)
 {
     const QSignalSpy ended(&table, &ListView::editingEnded);

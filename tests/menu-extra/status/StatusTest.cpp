@@ -4,6 +4,7 @@
 
 #include "support/FakeProgram.h"
 #include "support/Testing.h"
+#include "support/ports/ScriptedPort.h"
 
 namespace fenlock {
 namespace {
@@ -98,6 +99,15 @@ TEST_F(MainApplications, OnlyABuildOfThisGenerationIsOpenedByItsIdentifier)
     install("com.tolvane.Fenlock", "Fenlock", "fenlock-current --found", "X-FLBuildVersion=412\n");
     ASSERT_TRUE(openFenlock("/nowhere"));
     EXPECT_EQ(current_.firstCall(), QStringList{"--found"});
+}
+
+TEST_F(MainApplications, ARunningOneIsOnlyBroughtToTheFront)
+{
+    install("fenlock-q3", "Fenlock Q3", "fenlock-named --by-name");
+    ScriptedPort running("Fenlock Q3");
+    ASSERT_TRUE(openFenlock("/nowhere"));
+    EXPECT_EQ(running.takeRequests(), QList<QByteArray>{"show"});
+    EXPECT_TRUE(named_.calls().isEmpty());
 }
 
 TEST_F(MainApplications, WithoutAnEntryTheProgramBesideIsStarted)

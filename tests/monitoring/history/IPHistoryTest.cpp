@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenuBar>
+#include <QProcess>
 
 namespace fenlock {
 namespace {
@@ -76,6 +78,10 @@ TEST_F(IPHistory, ShowsTheFileSortedAndFollowsItsChanges)
     ASSERT_EQ(rowCount(table()), 3);
     ASSERT_EQ(table().selectedRows().size(), 1);
     EXPECT_EQ(cellText(table(), table().selectedRows().front(), "interface"), "eth0");
+
+    // Emptied by another front end: a count of 0.
+    write({});
+    EXPECT_EQ(rowCount(table()), 0);
 }
 
 TEST_F(IPHistory, ClearsThroughTheDaemonOnlyWhileUnlocked)
@@ -107,11 +113,28 @@ TEST_F(IPHistory, AShortOrMissingFileChangesNothing)
     EXPECT_EQ(rowCount(table()), 1);
 }
 
+TEST_F(IPHistory, PrintsEveryRowInTheOrderShown)
+{
+    write({first, second});
+    controller().showIPHistory();
+    const QString pdf = homePath("history.pdf");
+    prompts.printTo(pdf);
+    chooseCommand(*controller().window()->menuBar(), "Print…");
+    prompts.wait();
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(reader.waitForFinished());
+    const QString printed = QString::fromUtf8(reader.readAllStandardOutput());
+    EXPECT_LT(printed.indexOf("eth0"), printed.indexOf("wlan0")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("In use...")) << printed.toStdString();
+}
+
 TEST_F(IPHistory, TheToolbarIsHiddenAtFirstAndRemembersWhatTheUserMadeOfIt)
 {
     controller().showIPHistory();
     EXPECT_FALSE(controller().toolbar()->isVisible());
-    controller().toolbar()->showHideToolbar();
+    chooseCommand(*controller().window()->menuBar(), "Show Toolbar");
+    EXPECT_TRUE(controller().toolbar()->isVisible());
     controller().toolbar()->setItemIdentifiers({"Clear History ID", "Print"});
     context.defaults.synchronize();
 

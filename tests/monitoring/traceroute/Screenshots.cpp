@@ -1,7 +1,9 @@
 #include "monitoring/traceroute/FLTracerouteMonitoringController.h"
 
+#include "RecordedRoute.h"
 #include "support/FakeProgram.h"
 #include "support/panes/PaneTest.h"
+#include "support/web/WebServer.h"
 #include "support/widgets/Screenshot.h"
 
 namespace fenlock {
@@ -27,6 +29,35 @@ TEST_F(Screenshots, Traceroute)
     click(view(), "IBGoButton_");
     ASSERT_TRUE(waitUntil([&] { return !pane->tracerouteStatus(); }));
     screenshot(view(), "traceroute");
+}
+
+TEST_F(Screenshots, VisualRoute)
+{
+    const FakeProgram tool("fake-traceroute", QByteArray("printf '") + recordedRoute + "'");
+    const WebServer service(recordedRoutePlaces());
+    context.defaults.setValue("traceroute path", tool.path());
+    context.defaults.setValue("Geolocation host", service.service());
+    open();
+    pane->where("203.0.113.80");
+    ASSERT_TRUE(waitUntil([&] { return !pane->tracerouteStatus(); }));
+    prompts.leaveOpen("Visual Route");
+    click(view(), "IBmapButton_");
+    QDialog& sheet = prompts.opened("Visual Route");
+    auto& map = find<FLMapView>(sheet, "IBmapView_");
+    ASSERT_TRUE(waitUntil([&] { return !map.locations().empty(); }));
+    for (int step = 0; step < 4; ++step)
+        map.showIndex();
+    screenshot(sheet, "visual-route");
+    click(sheet, "IBclose_");
+
+    // A hop that found no place is asked for again, of a service that takes its time.
+    const WebServer slow("", false);
+    context.defaults.setValue("Geolocation host", slow.service());
+    prompts.leaveOpen("Visual Route");
+    click(view(), "IBmapButton_");
+    ASSERT_TRUE(waitUntil([&] { return !slow.request.isEmpty(); }));
+    screenshot(sheet, "visual-route-looking");
+    click(sheet, "IBclose_");
 }
 
 } // namespace

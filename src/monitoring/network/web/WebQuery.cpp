@@ -15,6 +15,18 @@ constexpr int curlHttpError = 22;
 /// A reply larger than this is no answer of the services asked here.
 constexpr qsizetype largestReply = 307'200;
 
+/// Ends a curl that is no longer wanted, so that it is never destroyed while it runs. Killed, it is gone at once.
+/// The object itself goes later, since this may be called from one of its own signals.
+void discard(std::unique_ptr<QProcess>& process, QObject* receiver)
+{
+    if (!process)
+        return;
+    process->disconnect(receiver);
+    process->kill();
+    process->waitForFinished();
+    process.release()->deleteLater();
+}
+
 } // namespace
 
 WebQuery::WebQuery(QString curlPath) : curlPath_(std::move(curlPath))
@@ -35,10 +47,7 @@ WebQuery::~WebQuery()
 
 void WebQuery::start(const QString& service, const QString& path)
 {
-    if (process_)
-        process_->disconnect(this);
-    process_.reset();
-    socket_.reset();
+    stop();
     received_.clear();
     deadline_.start();
     if (!curlPath_.isEmpty() && QFileInfo::exists(curlPath_))
@@ -121,18 +130,19 @@ void WebQuery::socketFinished()
 
 void WebQuery::finish(Outcome outcome, const QByteArray& body)
 {
+    stop();
+    emit finished(outcome, body);
+}
+
+void WebQuery::stop()
+{
     deadline_.stop();
-    if (process_) {
-        process_->disconnect(this);
-        process_->kill();
-        process_.release()->deleteLater();
-    }
+    discard(process_, this);
     if (socket_) {
         socket_->disconnect(this);
         socket_->abort();
         socket_.release()->deleteLater();
     }
-    emit finished(outcome, body);
 }
 
 } // namespace fenlock

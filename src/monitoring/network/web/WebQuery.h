@@ -39,6 +39,9 @@ public:
 
     bool isRunning() const { return process_ || socket_; }
 
+    /// Drops the query that runs, without an answer.
+    void stop();
+
 signals:
     void finished(Outcome outcome, const QByteArray& body);
 

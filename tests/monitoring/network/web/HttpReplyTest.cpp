@@ -2,10 +2,10 @@
 #include "monitoring/network/web/WebQuery.h"
 
 #include "support/Testing.h"
+#include "support/web/WebServer.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 namespace fenlock {
 namespace {
@@ -32,33 +32,6 @@ TEST(HttpReply, DecodesChunksBySize)
                   std::nullopt)
             << broken;
 }
-
-/// A web server on the loopback that gives every request the same reply, or none at all.
-class WebServer {
-public:
-    explicit WebServer(QByteArray reply, bool answers = true) : reply_(std::move(reply))
-    {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this, answers] {
-            QTcpSocket* client = server_.nextPendingConnection();
-            QObject::connect(client, &QTcpSocket::readyRead, client, [this, client, answers] {
-                request += client->readAll();
-                if (answers && request.contains("\r\n\r\n")) {
-                    client->write(reply_);
-                    client->disconnectFromHost();
-                }
-            });
-        });
-    }
-
-    QString service() const { return "127.0.0.1:" + QString::number(server_.serverPort()); }
-
-    QByteArray request;
-
-private:
-    QTcpServer server_;
-    QByteArray reply_;
-};
 
 struct Answer {
     WebQuery::Outcome outcome;

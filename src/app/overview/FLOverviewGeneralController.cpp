@@ -1,0 +1,98 @@
+#include "app/overview/FLOverviewGeneralController.h"
+
+#include "app/overview/OverviewTexts.h"
+#include "app/updates/RenewickInfo.h"
+#include "platform/DateFormat.h"
+#include "platform/PropertyList.h"
+#include "platform/Version.h"
+
+namespace fenlock {
+namespace {
+
+constexpr std::chrono::seconds countInterval{1};
+
+} // namespace
+
+QVariant FLOverviewGeneralController::defaultAnimationSet()
+{
+    return resourceList("arrow");
+}
+
+FLOverviewGeneralController::FLOverviewGeneralController(PaneContext& context, QVariant animationSet)
+    : FLTabViewController(context), form_(context), animationSet_(std::move(animationSet))
+{
+    gaugeTimer_.callOnTimeout(this, &FLOverviewGeneralController::updateGaugeOverview);
+    gaugeTimer_.start(FLGaugeView::readingInterval);
+    form_.IBinstalledVersionState_->setText(productVersion());
+    countTimer_.callOnTimeout(this, &FLOverviewGeneralController::updateStopAndFriendLists);
+    countTimer_.start(countInterval);
+    for (TAOverviewLinkView* link : form_.links())
+        connect(link, &QAbstractButton::clicked, this, [this, link] { navigator().showPane(Pane(link->tag())); });
+    context.observeDaemon(frontEnd::applicationChanged, this, [this] { applicationListChanged(); });
+    form_.installEventFilter(this);
+}
+
+bool FLOverviewGeneralController::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        initTabViewValues();
+    return false;
+}
+
+void FLOverviewGeneralController::updateGaugeOverview()
+{
+    form_.IBgaugeIn_->computeAndDisplay(true);
+    form_.IBgaugeOut_->computeAndDisplay(true);
+}
+
+void FLOverviewGeneralController::applicationListChanged()
+{
+    records().MPGetFilteredApplicationList();
+    initTabViewValues();
+}
+
+void FLOverviewGeneralController::initTabViewValues()
+{
+    if (!records().gSettings.isLoaded())
+        return;
+    const FLSettings& settings = *records().gSettings;
+    form_.IBfirewallState_->setText(firewallModeText(settings.firewallMode));
+    showFirewallPicture(settings.firewallMode);
+    form_.IBtrojansState_->setText(onOffText(settings.options.has(SettingsOption::TrojanFilter)));
+    updateStopAndFriendLists();
+    form_.IBalertState_->setText(alertListText(settings.options));
+    form_.IBapplicationState_->setText(
+        onOffText(records().gFilteredApplicationList->mode.has(FLFilteredApplicationList::Mode::On)));
+    form_.IBdataState_->setText(onOffText(settings.filterSwitches.has(FilterSwitch::Data)));
+    form_.IBbannerState_->setText(onOffText(settings.filterSwitches.has(FilterSwitch::Ads)));
+    form_.IBcleaningState_->setText(lastCleaningText(defaults()));
+    form_.IBcookiesState_->setText(onOffText(settings.surfSwitches.has(SurfSwitch::StopCookies)));
+    form_.IBinfoState_->setText(onOffText(settings.surfSwitches.has(SurfSwitch::HideInformation) &&
+                                          settings.surfSwitches.has(SurfSwitch::HideReferer)));
+    form_.IBcookiesCleaningState_->setText(lastPurgeText(defaults()));
+    if (const auto lastCheck = readLastCheck())
+        form_.IBlastCheckState_->setText(formatDate(*lastCheck, shortDateFormat(defaults())));
+    if (const auto info = RWGetProductUpdateInfo(codes::application, codes::firewallDaemon))
+        form_.IBlastVersionState_->setText(updateText(*info));
+}
+
+void FLOverviewGeneralController::showFirewallPicture(FirewallMode mode)
+{
+    form_.IBfirewallMac_->setPicture(macPictureName(mode));
+    form_.IBfirewallArrow_->setPicture(arrowPictureName(animationSet_, mode));
+    form_.IBfirewallArrow_->setToolTip(firewallModeText(mode));
+}
+
+void FLOverviewGeneralController::updateStopAndFriendLists()
+{
+    const auto show = [](const auto& list, int& shown, QLabel& label) {
+        if (!list.isLoaded() || list->items.count() == shown)
+            return;
+        shown = list->items.count();
+        label.setText(hostCountText(shown));
+    };
+    show(records().gStopList, oldStopListCount_, *form_.IBstopListState_);
+    show(records().gFriendList, oldFriendListCount_, *form_.IBfriendListState_);
+}
+
+} // namespace fenlock

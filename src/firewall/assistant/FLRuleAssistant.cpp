@@ -1,0 +1,28 @@
+#include "firewall/assistant/FLRuleAssistant.h"
+
+#include "firewall/assistant/RuleAssistantPanes.h"
+#include "panes/assistant/AKMainController.h"
+#include "platform/PropertyList.h"
+
+namespace fenlock {
+bool showRuleAssistant(RecordCache& records, QWidget* over)
+{
+    FLRuleProcessEngine engine(records);
+    const AssistantDescription description{
+        .info = resourceList("InfoAssistant"),
+        .paneList = resourceList("PaneList"),
+        .table = "Assistant",
+        .paneClasses = {
+            {"AKIntroductionPaneController", paneMaker<AKIntroductionPaneController>(engine)},
+            {"AKNamePaneController", paneMaker<AKNamePaneController>(engine)},
+            {"AKSourceDestinationPaneController", paneMaker<AKSourceDestinationPaneController>(engine)},
+            {"AKServicesPaneController", paneMaker<AKServicesPaneController>(engine)},
+            {"AKOptionsPaneController", paneMaker<AKOptionsPaneController>(engine)},
+            {"AKLifeTimePaneController", paneMaker<AKLifeTimePaneController>(engine)},
+            {"AKStopPaneController", paneMaker<AKStopPaneController>(engine)},
+        }};
+    AKMainController assistant(description, engine);
+    return assistant.showAssistantDialog(over);
+}
+
+} // namespace fenlock

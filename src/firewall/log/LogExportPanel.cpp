@@ -1,0 +1,99 @@
+#include "firewall/log/LogExportPanel.h"
+
+#include "kit/forms/Layout.h"
+#include "kit/forms/PopUpButton.h"
+#include "kit/prompts/Alert.h"
+#include "kit/prompts/FileChooser.h"
+#include "model/export/LogExport.h"
+#include "platform/FileCodes.h"
+#include "platform/Files.h"
+
+#include <QFileInfo>
+
+namespace fenlock {
+namespace {
+
+void tellFailure(QWidget* parent, const char* message)
+{
+    runAlert(parent, {.title = text("Impossible to export", "Firewall"), .message = text(message, "Firewall")});
+}
+
+/// The plug-ins that the pop-up offers: those with a name.
+std::vector<const FLExportPlugIn*> offeredPlugIns(const FLExportPlugInManager& manager)
+{
+    std::vector<const FLExportPlugIn*> offered;
+    for (const FLExportPlugIn& plugIn : manager.plugIns) {
+        if (!plugIn.displayName.isEmpty())
+            offered.push_back(&plugIn);
+    }
+    return offered;
+}
+
+QString extensionOf(const FLExportPlugInManager& manager, quint32 identifier)
+{
+    const FLExportPlugIn* plugIn = FLExportPlugInManagerFindPlugIn(manager, identifier);
+    return plugIn ? plugIn->extension : QString();
+}
+
+} // namespace
+
+void exportLogWithTarget(QWidget* window, const FLExportPlugInManager& manager, const LogTable& table)
+{
+    const std::vector<const FLExportPlugIn*> offered = offeredPlugIns(manager);
+    if (offered.empty()) {
+        showSheet(window, {.title = text("Impossible to export", "Firewall"),
+                           .message = text("Fenlock is not able to export the log due to the lack of export Plug-ins.",
+                                           "Firewall")});
+        return;
+    }
+
+    auto* accessory = new QWidget;
+    std::vector<TaggedItem> items;
+    for (const FLExportPlugIn* plugIn : offered)
+        items.push_back({plugIn->displayName, int(plugIn->identifier)});
+    auto* formats = new PopUpButton(items);
+    formats->setObjectName("IBsavePanelPopUpButton_");
+    formats->setCurrentIndex(0);
+    Row{text("Format:", "Firewall"), formats, Stretch{}}.attachTo(accessory, NoMargins);
+
+    const quint32 first = offered.front()->identifier;
+    auto chosen = std::make_shared<quint32>(first);
+    FileChooser* chooser = chooseFileToSave(window,
+                                            {.prompt = text("Export"),
+                                             .fileName = text("Fenlock_Log", "Firewall"),
+                                             .suffix = extensionOf(manager, first),
+                                             .accessory = accessory},
+                                            [window, &manager, &table, chosen](std::optional<QString> path) {
+                                                if (path)
+                                                    createFile(window, manager, *chosen, *path, table.sortedArray(),
+                                                               table.showsHostNames(), table.source());
+                                            });
+    QObject::connect(formats, &PopUpButton::chosen, chooser, [chooser, chosen, &manager](int tag) {
+        *chosen = quint32(tag);
+        chooser->setSuffix(extensionOf(manager, *chosen));
+    });
+}
+
+void createFile(QWidget* parent, const FLExportPlugInManager& manager, quint32 identifier, const QString& path,
+                std::span<const FLLogRecord* const> records, bool withHostNames, const LogCellSource& source)
+{
+    // What could fail is checked before anything is written: an existing file stays until the new one is whole.
+    const FLExportPlugIn* plugIn = FLExportPlugInManagerFindPlugIn(manager, identifier);
+    if (!plugIn || !plugIn->isUsable())
+        return tellFailure(parent, "Fenlock couldn't find the selected Plug-in.");
+    const QFileInfo file(path);
+    if (!file.dir().exists() || file.isDir())
+        return tellFailure(parent, "Fenlock couldn't create the log file. Check that you have proper privileges to "
+                                   "save a file at this location.");
+
+    const Result<QByteArray> content =
+        exportLogRecords(*plugIn, records, source.converter, withHostNames ? &source.names : nullptr);
+    if (!content)
+        return tellFailure(parent, "Fenlock couldn't open the log file.");
+    if (!writeFile(path, *content))
+        return tellFailure(parent, "Fenlock couldn't create the log file. Check that you have proper privileges to "
+                                   "save a file at this location.");
+    setFileCodes(path, {.type = plugIn->type, .creator = plugIn->creator});
+}
+
+} // namespace fenlock

@@ -1,0 +1,76 @@
+#include "firewall/rulesets/FLSetEditorController.h"
+
+#include "kit/prompts/Alert.h"
+#include "platform/PropertyList.h"
+#include "platform/SystemLog.h"
+
+namespace fenlock {
+
+RuleSetTable::RuleSetTable(std::vector<RuleSet> sets)
+    : TableModel(
+          {{.identifier = "Set", .title = text("Set", "Firewall"), .width = 400, .grows = true, .sortable = false}}),
+      sets_(std::move(sets))
+{
+}
+
+FLSetEditorController::FLSetEditorController(RecordCache& records, const QVariant& sets)
+    : records_(records), array_(readRuleSets(sets))
+{
+    form_.IBarray_->setTableModel(&array_);
+    connect(form_.IBstatus_, &RadioGroup::clicked, this, &FLSetEditorController::switchStatus);
+    form_.setValidator([this] { return endDialog(); });
+}
+
+bool FLSetEditorController::showSetEditorPanelWithParent(QWidget* over, int position)
+{
+    position_ = position;
+    switchStatus(RuleSetsForm::Allow);
+    form_.IBstatus_->selectCellWithTag(RuleSetsForm::Allow);
+    form_.IBarray_->deselectAll();
+    array_.reloadData();
+    form_.IBarray_->setFocus();
+    return form_.runModal(over);
+}
+
+void FLSetEditorController::switchStatus(int tag)
+{
+    status_ = tag == RuleSetsForm::Allow;
+    form_.IBstatusImage_->setPicture(status_ ? "Go 40px" : "Stop 40px");
+}
+
+std::vector<const RuleSet*> FLSetEditorController::chosenSets() const
+{
+    QList<int> rows = form_.IBarray_->selectedRows();
+    std::ranges::sort(rows);
+    std::vector<const RuleSet*> sets;
+    for (const int row : rows)
+        sets.push_back(&array_.set(row));
+    return sets;
+}
+
+// Add inserts every rule of the chosen sets, or none of them.
+bool FLSetEditorController::endDialog()
+{
+    const std::vector<const RuleSet*> sets = chosenSets();
+    const bool several = sets.size() > 1;
+    const QString title = text(several ? "These sets can't be added." : "This set can't be added.", "Firewall");
+    if (const QString fault = faultOfRuleSets(sets, *records_.gWarehouse); !fault.isEmpty()) {
+        systemLog(fault);
+        refuse(
+            &form_, title,
+            text(several ? "At least one rule of these sets is damaged." : "At least one rule of this set is damaged.",
+                 "Firewall"));
+        return false;
+    }
+    if (ruleSetsClash(sets, *records_.gFirewall)) {
+        refuse(&form_, title,
+               text(several ? "At least one rule of these sets is already in use."
+                            : "At least one rule of this set is already in use.",
+                    "Firewall"));
+        return false;
+    }
+    insertRuleSets(sets, status_, *records_.gFirewall, *records_.gWarehouse, position_);
+    return true;
+}
+
+} // namespace fenlock

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "firewall/rulesets/RuleSetsForm.h"
+#include "firewall/rulesets/sets/RuleSets.h"
+#include "kit/tables/TableModel.h"
+#include "model/daemon/RecordCache.h"
+#include "platform/PropertyList.h"
+
+namespace fenlock {
+
+/// The titles of the rule sets.
+class RuleSetTable : public TableModel {
+public:
+    explicit RuleSetTable(std::vector<RuleSet> sets);
+
+    const RuleSet& set(int row) const { return sets_[size_t(row)]; }
+    int numberOfRows() const override { return int(sets_.size()); }
+    Cell cell(int row, const TableColumn&) const override { return {set(row).title}; }
+    QString identity(int row) const override { return QString::number(row); }
+
+private:
+    std::vector<RuleSet> sets_;
+};
+
+/// The panel in which ready-made rule sets are added to the custom firewall. The sets come from the list
+/// "RuleSets"; their rules go into the cached firewall, counted as uses of their networks and services.
+class FLSetEditorController : public QObject {
+public:
+    explicit FLSetEditorController(RecordCache& records, const QVariant& sets = resourceList("RuleSets"));
+
+    /// Runs the panel modally. True when the user pressed Add: the caller then sends the firewall and the warehouse.
+    bool showSetEditorPanelWithParent(QWidget* over, int position);
+
+    RuleSetsForm& panel() { return form_; }
+
+private:
+    void switchStatus(int tag);
+    bool endDialog();
+    std::vector<const RuleSet*> chosenSets() const;
+
+    RecordCache& records_;
+    RuleSetsForm form_;
+    RuleSetTable array_;
+    int position_ = 0;
+    bool status_ = true; ///< Allow.
+};
+
+} // namespace fenlock

@@ -1,0 +1,22 @@
+#include "firewall/trojans/TrojansForm.h"
+
+namespace fenlock {
+
+TrojansForm::TrojansForm()
+{
+    IBmatrix_->setAccessibleName(text("Trojan filter", "Firewall"));
+    IBarray_->setAccessibleName(text("Trojans", "Firewall"));
+    IBarray_->setDrawingRowsAlternated(true);
+    for (QLabel* ports : {IBTCPports_, IBUDPports_}) {
+        ports->setTextFormat(Qt::PlainText);
+        ports->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        ports->setWordWrap(true);
+    }
+    Column{Group{text("Trojan filter", "Firewall"), IBmatrix_}}.attachTo(IBfilterBox_, NoMargins);
+    Form{Field{text("TCP ports:", "Firewall"), IBTCPports_}, Field{text("UDP ports:", "Firewall"), IBUDPports_}}
+        .attachTo(IBportsBox_, NoMargins);
+    Column{Grow{IBarray_}, IBportsBox_}.attachTo(IBzoomableView_, NoMargins);
+    Column{IBfilterBox_, Grow{IBzoomableView_}}.attachTo(this);
+}
+
+} // namespace fenlock

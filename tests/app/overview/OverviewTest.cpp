@@ -1,0 +1,133 @@
+#include "app/overview/FLOverviewGeneralController.h"
+#include "app/overview/OverviewWidgets.h"
+#include "app/updates/RenewickInfo.h"
+#include "kit/look/Colors.h"
+#include "platform/Version.h"
+
+#include "support/panes/PaneTest.h"
+#include "support/widgets/Pointer.h"
+
+#include <QImage>
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+class Overview : public PaneTest<FLOverviewGeneralController> {
+protected:
+    QString shown(const char* label) { return textOf(view(), label); }
+
+    void setSettings(const std::function<void(FLSettings&)>& edit)
+    {
+        FLSettings settings = standin.get(&DaemonClient::FLMPGetSettings);
+        edit(settings);
+        daemon.FLMPSetSettings(settings);
+        standin.sync();
+    }
+};
+
+TEST_F(Overview, EveryStateFollowsItsSetting)
+{
+    setSettings([](FLSettings& settings) {
+        settings.firewallMode = FirewallMode::ClientOnly;
+        settings.options = {SettingsOption::TrojanFilter, SettingsOption::AlertMail, SettingsOption::AlertSound};
+        settings.filterSwitches = {FilterSwitch::Ads};
+        settings.surfSwitches = {SurfSwitch::StopCookies, SurfSwitch::HideInformation};
+    });
+    open();
+    EXPECT_EQ(shown("IBfirewallState_"), "Client only");
+    EXPECT_EQ(find<PictureLabel>(view(), "IBfirewallArrow_").pictureName(), "Arrow Out 1");
+    EXPECT_EQ(find<PictureLabel>(view(), "IBfirewallMac_").pictureName(), "mac only");
+    EXPECT_EQ(shown("IBtrojansState_"), "On");
+    EXPECT_EQ(shown("IBalertState_"), "Mail & Sound");
+    EXPECT_EQ(shown("IBdataState_"), "Off");
+    EXPECT_EQ(shown("IBbannerState_"), "On");
+    EXPECT_EQ(shown("IBcookiesState_"), "On");
+    EXPECT_EQ(shown("IBinfoState_"), "Off") << "one of the two switches is not enough";
+    EXPECT_EQ(shown("IBapplicationState_"), "Off");
+    EXPECT_EQ(shown("IBstopListState_"), "   No hosts");
+    EXPECT_EQ(shown("IBinstalledVersionState_"), productVersion());
+    EXPECT_EQ(shown("IBlastVersionState_"), productVersion()) << "what the update daemon says";
+
+    setSettings([](FLSettings& settings) { settings.firewallMode = FirewallMode::ClientLocalServer; });
+    context.records.MPGetSettings();
+    view().hide();
+    view().show();
+    EXPECT_EQ(shown("IBfirewallState_"), "Client, local Server") << "the page is read again when it is shown";
+    EXPECT_EQ(find<PictureLabel>(view(), "IBfirewallMac_").pictureName(), "mac local");
+}
+
+TEST_F(Overview, ACountIsWrittenOnlyWhenItChanges)
+{
+    open();
+    auto& stopList = find<QLabel>(view(), "IBstopListState_");
+    stopList.setText("untouched");
+    pane->updateStopAndFriendLists();
+    EXPECT_EQ(stopList.text(), "untouched");
+
+    FLStopList list = standin.get(&DaemonClient::FLMPGetStopList);
+    list.items.add({.address = 0xC0000201, .endDate = -1});
+    daemon.FLMPSetStopList(list);
+    context.records.MPGetStopList();
+    pane->updateStopAndFriendLists();
+    EXPECT_EQ(stopList.text(), "1 host");
+}
+
+TEST_F(Overview, LinksOpenTheirPanesAlsoWhenLocked)
+{
+    open();
+    pane->setLocked(true);
+    click(view(), "IBstopListLink_");
+    click(view(), "IBtracerouteLink_");
+    EXPECT_EQ(navigator.calls, QStringList({"showPane 102", "showPane 303"}));
+
+    // What counts is where the pointer is let go.
+    auto& link = find<TAOverviewLinkView>(view(), "IBalertLink_");
+    const QPointF inside = QRectF(link.rect()).center();
+    const QPointF outside(link.width() + 20, inside.y());
+    pressAt(link, inside);
+    dragTo(link, outside);
+    releaseAt(link, outside);
+    pressAt(link, inside);
+    dragTo(link, outside);
+    dragTo(link, inside);
+    releaseAt(link, inside);
+    EXPECT_EQ(navigator.calls.mid(2), QStringList{"showPane 101"});
+}
+
+TEST_F(Overview, FollowsTheApplicationFilterWhenItIsSwitchedElsewhere)
+{
+    open();
+    EXPECT_EQ(shown("IBapplicationState_"), "Off");
+    DaemonClient statusMenu;
+    statusMenu.FLMPSetSender(codes::companion);
+    FLFilteredApplicationList list = standin.get(&DaemonClient::FLMPGetFilteredApplicationList);
+    list.mode.set(FLFilteredApplicationList::Mode::On);
+    statusMenu.FLMPSetFilteredApplicationList(list);
+    EXPECT_TRUE(waitUntil([&] { return shown("IBapplicationState_") == "On"; }));
+}
+
+TEST_F(Overview, AGaugePaintsTheWholeOfItsCard)
+{
+    open();
+    auto& gauge = find<FLGaugeView2>(view(), "IBgaugeIn_");
+    // The gauge claims to be opaque, so nothing behind it is painted first: what it leaves out stays magenta.
+    QImage image(gauge.size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    gauge.render(&image, {}, {}, QWidget::DrawChildren);
+    const QRgb card = Colors(gauge.palette()).card.rgb();
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(image.width() - 1, image.height() - 1)})
+        EXPECT_EQ(image.pixel(corner), card) << corner.x() << "," << corner.y();
+}
+
+TEST(OverviewGauge, ALevelOfHalfAGaugeIsHalfAsHigh)
+{
+    EXPECT_EQ(FLGaugeView2::levelFor(90, 42), 21);
+    EXPECT_EQ(FLGaugeView2::levelFor(0, 42), 0);
+    EXPECT_EQ(FLGaugeView2::levelFor(400, 42), 42);
+}
+
+} // namespace
+} // namespace fenlock

@@ -1,0 +1,23 @@
+#include "app/overview/FLOverviewGeneralController.h"
+
+#include "support/panes/PaneTest.h"
+#include "support/widgets/Screenshot.h"
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+class Screenshots : public PaneTest<FLOverviewGeneralController> {
+protected:
+    Screenshots() : PaneTest(Standin::Content::Demo) {}
+};
+
+TEST_F(Screenshots, Overview)
+{
+    open();
+    screenshot(view(), "overview");
+}
+
+} // namespace
+} // namespace fenlock

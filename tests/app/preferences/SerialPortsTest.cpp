@@ -1,0 +1,50 @@
+#include "app/preferences/serial/SerialPorts.h"
+#include "PseudoModem.h"
+
+#include "support/Testing.h"
+
+#include <QDir>
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+TEST(SerialPorts, AreTheTtysOfHardware)
+{
+    const QString folder = homePath("class/tty");
+    putFile(folder + "/ttyS0/device/driver/bind");
+    putFile(folder + "/ttyS0/type", "0\n"); // A port that the driver could serve, without a chip.
+    putFile(folder + "/ttyS1/device/driver/bind");
+    putFile(folder + "/ttyS1/type", "4\n");
+    putFile(folder + "/ttyACM0/device/driver/bind");
+    putFile(folder + "/tty1/dev", "4:1\n");
+    EXPECT_EQ(FindSerialPorts(folder), (std::vector<SerialPort>{{"ttyACM0", "/dev/ttyACM0"}, {"ttyS1", "/dev/ttyS1"}}));
+    EXPECT_TRUE(FindSerialPorts(homePath("missing")).empty());
+}
+
+TEST(SerialPorts, AModemThatEchoesAndBeginsWithABlankLineAnswersOK)
+{
+    for (const QByteArray answer : {"OK\r\n", "ATS0=0\r\r\nOK\r\n", "\r\n\r\nOK\r\n"}) {
+        PseudoModem modem(answer);
+        EXPECT_EQ(SendMessageToModem({"pty", modem.path()}, secureCommand), 0) << answer.toStdString();
+        EXPECT_EQ(modem.received(), "ATS0=0\r");
+    }
+}
+
+TEST(SerialPorts, AnErrorOrSilenceIsTriedThreeTimes)
+{
+    PseudoModem refusing("ATS0=0\r\r\nERROR\r\n");
+    EXPECT_EQ(SendMessageToModem({"pty", refusing.path()}, resetCommand), -1);
+    EXPECT_EQ(refusing.received(), "ATS0=3\rATS0=3\rATS0=3\r");
+
+    PseudoModem silent("");
+    EXPECT_EQ(SendMessageToModem({"pty", silent.path()}, secureCommand), -1);
+    EXPECT_EQ(silent.received().count('\r'), 3);
+
+    EXPECT_EQ(SendMessageToModem({"none", ""}, secureCommand), -2);
+    EXPECT_EQ(SendMessageToModem({"gone", homePath("no-such-device")}, secureCommand), -3);
+}
+
+} // namespace
+} // namespace fenlock

@@ -1,0 +1,117 @@
+#include "protection/filters/FLBannerFilterController.h"
+#include "protection/filters/FLSurfFilterController.h"
+
+#include "support/panes/PaneTest.h"
+#include "support/widgets/Lists.h"
+
+namespace fenlock {
+namespace {
+
+using namespace test;
+
+class BannerFilter : public PaneTest<FLBannerFilterController> {
+protected:
+    FLTableView& table() { return find<FLTableView>(view(), "IBarray_"); }
+    FLForbiddenAds stored() const { return standin.get(&DaemonClient::FLMPGetForbiddenAds); }
+};
+
+TEST_F(BannerFilter, AddsByTheEditorAndByDroppingAnAddress)
+{
+    open();
+    prompts.handle("Forbidden Banner", [this](QDialog& editor) {
+        choose(editor, "IBcomparator_", "contains");
+        type(editor, "IBvalue_", "ad");
+        prompts.answer("The string is too small to be accepted.");
+        click(editor, "IBok_");
+        type(editor, "IBvalue_", "ads");
+        click(editor, "IBok_");
+    });
+    click(view(), "IBadd_");
+    EXPECT_FALSE(dropText(table(), "https://ads.example/x.gif"));
+    EXPECT_TRUE(dropText(table(), "http://ads.example/x.gif"));
+
+    const FLForbiddenAds ads = stored();
+    ASSERT_EQ(ads.items.count(), 2);
+    EXPECT_EQ(ads.items[0], (FLForbiddenItem{.comparison = FLForbiddenItem::Comparison::Contains,
+                                             .flags = FLForbiddenItem::Flag::Enabled,
+                                             .value = "ads"}));
+    EXPECT_EQ(ads.items[1].value.toString(), "/x.gif");
+    EXPECT_EQ(columnTexts(table(), "URL attribute"), QStringList({"Host Name", "URL Path"}));
+    EXPECT_EQ(table().selectedRows(), QList<int>({1}));
+
+    clickButton(view(), "On");
+    EXPECT_TRUE(standin.get(&DaemonClient::FLMPGetSettings).filterSwitches.has(FilterSwitch::Ads));
+}
+
+TEST_F(BannerFilter, AfterASwitchAnEditIsDroppedEvenOnCancelAndTheLockHolds)
+{
+    FLForbiddenAds ads;
+    ads.items.add({.flags = FLForbiddenItem::Flag::Enabled, .value = "kept"});
+    daemon.FLMPSetForbiddenAds(ads);
+    standin.sync();
+    open();
+    selectRows(table(), {0});
+    prompts.handle("Forbidden Banner", [this](QDialog& editor) {
+        switchConfiguration();
+        click(editor, "IBcancel_");
+    });
+    prompts.answer("The active configuration was switched during the edition.");
+    click(view(), "IBedit_");
+
+    pane->setLocked(true);
+    switchConfiguration("Other");
+    clickCell(table(), 0, "status");
+    EXPECT_FALSE(dropText(table(), "http://ads.example/x.gif"));
+    EXPECT_EQ(stored().items, ads.items);
+}
+
+class SurfFilter : public PaneTest<FLSurfFilterController> {
+protected:
+    FLTableView& table() { return find<FLTableView>(view(), "IBarray_"); }
+};
+
+TEST_F(SurfFilter, SwitchesServersAndTheCounterReachTheDaemon)
+{
+    open();
+    EXPECT_EQ(textOf(view(), "IBcookiesCountStart_"), "Fenlock's first start");
+    prompts.answer(text("Cookies Warning Options", "Filters"));
+    click(view(), "IBcookiesStop_");
+    click(view(), "IBhttpReferer_");
+    EXPECT_EQ(standin.get(&DaemonClient::FLMPGetSettings).surfSwitches,
+              (Bits{SurfSwitch::StopCookies, SurfSwitch::HideReferer}));
+
+    prompts.handle("Cookie Server", [](QDialog& editor) {
+        type(editor, "IBvalue_", "   ");
+        click(editor, "IBok_");
+    });
+    click(view(), "IBadd_");
+    const FLCookiesServerList servers = standin.get(&DaemonClient::FLMPGetCookiesServerList);
+    ASSERT_EQ(servers.items.count(), 1);
+    EXPECT_EQ(servers.items[0].serverName.toString(), "   ");
+    EXPECT_EQ(servers.items[0].flags, FLCookiesServerListItem::Flag::Enabled);
+
+    prompts.answer("Do you really want to reset the cookie counter?", "Reset");
+    click(view(), "IBresetCounter_");
+    EXPECT_NE(textOf(view(), "IBcookiesCountStart_"), "Fenlock's first start");
+    EXPECT_EQ(find<TALCDNumberView>(view(), "IBcookiesCounter_").value(), 0u);
+}
+
+TEST_F(SurfFilter, ARemovalAfterASwitchRemovesNothing)
+{
+    FLCookiesServerList servers;
+    servers.items.add({.flags = FLCookiesServerListItem::Flag::Enabled, .serverName = "cookies.example"});
+    daemon.FLMPSetCookiesServerList(servers);
+    standin.sync();
+    open();
+    selectRows(table(), {0});
+    prompts.leaveOpen("Remove one entry");
+    click(view(), "IBremove_");
+    switchConfiguration();
+    prompts.answer("The active configuration was switched during the edition.");
+    click(findButton(prompts.opened("Remove one entry"), "Cancel"));
+    prompts.wait();
+    EXPECT_EQ(standin.get(&DaemonClient::FLMPGetCookiesServerList).items.count(), 1);
+}
+
+} // namespace
+} // namespace fenlock
