@@ -152,6 +152,7 @@ TEST_F(Walk, OverEveryWindowWithoutAFindingAndMemoryLevelsOff)
 {
     const unsigned seconds = setting("FENLOCK_WALK_SECONDS", 60);
     std::printf("Walk with the seed %u for %u s\n", setting("FENLOCK_WALK_SEED", 1), seconds);
+    std::fflush(stdout);
     launch();
 
     QElapsedTimer clock;
