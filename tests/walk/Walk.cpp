@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -136,6 +137,9 @@ protected:
         }
     }
 
+    /// What a dialog writes to a relative path, the print dialog's file among them, lands in the scratch home; so
+    /// does what the stand-in writes.
+    const bool inScratchHome = QDir::setCurrent(homePath("."));
     FakeProgram whois{"whois"}, traceroute{"traceroute"}, curl{"curl", "exit 7"}, opener{"xdg-open"};
     Standin standin{Standin::Content::Demo};
     Granting authorization;
@@ -152,6 +156,7 @@ TEST_F(Walk, OverEveryWindowWithoutAFindingAndMemoryLevelsOff)
 {
     const unsigned seconds = setting("FENLOCK_WALK_SECONDS", 60);
     std::printf("Walk with the seed %u for %u s\n", setting("FENLOCK_WALK_SEED", 1), seconds);
+    std::fflush(stdout);
     launch();
 
     QElapsedTimer clock;
