@@ -4,7 +4,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QProcess>
 
 namespace fenlock {
 namespace {
@@ -269,10 +268,7 @@ TEST_F(LogPaneTest, PrintsTheColumnsAndRecordsThatAreShown)
     pane->perform(StandardAction::Print);
     prompts.wait();
 
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(reader.waitForFinished());
-    const QString printed = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    const QString printed = textOfPdf(pdf).simplified();
     EXPECT_TRUE(printed.startsWith("Level Date Address Event")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("203.0.113.66 Blocked by a rule")) << printed.toStdString();
     EXPECT_FALSE(printed.contains("Outgoing connection")) << printed.toStdString();

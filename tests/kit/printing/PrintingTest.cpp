@@ -4,7 +4,6 @@
 #include "support/widgets/Prompts.h"
 
 #include <QPrinter>
-#include <QProcess>
 
 namespace fenlock::test {
 namespace {
@@ -13,10 +12,7 @@ using testing::ElementsAre;
 
 QStringList pagesOf(const QString& pdf)
 {
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_TRUE(reader.waitForFinished());
-    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+    QStringList pages = textOfPdf(pdf).split('\f', Qt::SkipEmptyParts);
     for (QString& page : pages)
         page = page.simplified();
     return pages;

@@ -3,8 +3,6 @@
 #include "support/panes/PaneTest.h"
 #include "support/widgets/Lists.h"
 
-#include <QProcess>
-
 namespace fenlock {
 namespace {
 
@@ -58,10 +56,7 @@ TEST_F(DataVault, KeepsATextWithAPortScrambledAndShowsOnlyBullets)
     prompts.printTo(homePath("vault.pdf"));
     pane->perform(StandardAction::Print);
     prompts.wait();
-    QProcess reader;
-    reader.start("pdftotext", {homePath("vault.pdf"), "-"});
-    ASSERT_TRUE(reader.waitForFinished());
-    const QString paper = QString::fromUtf8(reader.readAllStandardOutput());
+    const QString paper = textOfPdf(homePath("vault.pdf"));
     EXPECT_TRUE(paper.contains("Card")) << paper.toStdString();
     EXPECT_TRUE(paper.contains("*********")) << paper.toStdString();
     EXPECT_FALSE(paper.contains("4111")) << paper.toStdString();
