@@ -7,6 +7,7 @@
 #include "platform/SystemLog.h"
 #include "platform/Text.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QPointer>
 
@@ -41,7 +42,7 @@ QStringList namesOf(const std::optional<FLConfigurationManager>& manager)
 } // namespace
 
 FenlockMenuExtra::FenlockMenuExtra(DaemonClient client, bool adminUser, QVariant menuTemplate, int attemptLimit)
-    : client_(std::move(client)),
+    : client_(client),
       adminUser_(adminUser),
       _array(std::move(menuTemplate)),
       notRunning_(text("Fenlock is not running")),

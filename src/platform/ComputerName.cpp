@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <QList>
 #include <QSysInfo>
 
 namespace fenlock {

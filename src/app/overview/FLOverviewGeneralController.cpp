@@ -6,6 +6,8 @@
 #include "platform/PropertyList.h"
 #include "platform/Version.h"
 
+#include <QEvent>
+
 namespace fenlock {
 namespace {
 

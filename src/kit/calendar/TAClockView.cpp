@@ -3,6 +3,7 @@
 #include "kit/look/Fonts.h"
 #include "kit/look/Shapes.h"
 
+#include <QLocale>
 #include <QMouseEvent>
 
 #include <algorithm>

@@ -77,7 +77,7 @@ void checkBox(const Canvas& canvas)
 
 void radioButton(const Canvas& canvas)
 {
-    const QRectF box = indicator(canvas, indicatorSide / 2, canvas.is(QStyle::State_On));
+    const QRectF box = indicator(canvas, indicatorSide / 2.0, canvas.is(QStyle::State_On));
     if (canvas.is(QStyle::State_On))
         drawBox(canvas.painter, centeredSquare(box, 6), 3, canvas.colors.onAccent);
 }
@@ -142,14 +142,14 @@ void slider(const Canvas& canvas)
     if (option.tickPosition != QSlider::NoTicks) {
         const int interval = std::max(1, option.tickInterval > 0 ? option.tickInterval : option.pageStep);
         for (qint64 value = option.minimum; value <= option.maximum; value += interval) {
-            const qreal at = start + indicatorSide / 2 +
+            const qreal at = start + indicatorSide / 2.0 +
                              QStyle::sliderPositionFromValue(option.minimum, option.maximum, int(value),
                                                              int(end - start) - indicatorSide, option.upsideDown);
             const qreal offset = option.tickPosition == QSlider::TicksAbove ? -12 : 9;
             canvas.painter.fillRect(stretch(at, at + 1, offset, 3), colors.disabledText);
         }
     }
-    drawBox(canvas.painter, knob, indicatorSide / 2, colors.onAccent, reacting(canvas, colors.accent),
+    drawBox(canvas.painter, knob, indicatorSide / 2.0, colors.onAccent, reacting(canvas, colors.accent),
             canvas.showsFocus() ? 2 : 5);
 }
 

@@ -3,6 +3,7 @@
 #include "kit/printing/PageLayout.h"
 
 #include <QFont>
+#include <QHash>
 
 class QPainter;
 class QPrinter;

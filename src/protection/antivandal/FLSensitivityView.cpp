@@ -6,6 +6,7 @@
 #include "protection/antivandal/options/SensitivityGeometry.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace fenlock {
 

@@ -72,7 +72,7 @@ void HostListPane<Item>::buildMenus()
         [this, unlocked] { return unlocked() && selectedRow().has_value(); });
     addCommand(
         tableMenu_, text("Remove…"), [this] { removeHosts(); },
-        [this, unlocked, table] { return unlocked() && table->numberOfSelectedRows() > 0; });
+        [unlocked, table] { return unlocked() && table->numberOfSelectedRows() > 0; });
     addCommand(
         tableMenu_, text("Copy"), [this] { copy(); }, [table] { return table->numberOfSelectedRows() > 0; });
     tableMenu_->addSeparator();

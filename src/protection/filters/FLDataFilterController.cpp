@@ -6,6 +6,8 @@
 #include "protection/filters/shared/EnableCommands.h"
 #include "protection/filters/shared/RemoveRows.h"
 
+#include <QEvent>
+
 namespace fenlock {
 namespace {
 

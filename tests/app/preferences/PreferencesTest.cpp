@@ -9,6 +9,8 @@
 #include "support/panes/RecordingNavigator.h"
 #include "support/widgets/Lists.h"
 
+#include <QLineEdit>
+
 namespace fenlock {
 namespace {
 

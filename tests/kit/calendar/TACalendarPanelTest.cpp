@@ -3,6 +3,7 @@
 #include "CalendarTesting.h"
 
 #include <QTimeZone>
+#include <QTimer>
 
 namespace fenlock::test {
 namespace {

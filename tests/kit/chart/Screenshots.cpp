@@ -2,6 +2,8 @@
 #include "kit/forms/Layout.h"
 #include "support/widgets/Screenshot.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace fenlock::test {

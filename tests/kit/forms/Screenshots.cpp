@@ -8,6 +8,7 @@
 #include "support/widgets/Driving.h"
 #include "support/widgets/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>

@@ -113,7 +113,7 @@ TEST_F(StopList, ChangingTheUnitKeepsTheTypedNumber)
     daemon.FLMPSetSettings(settings);
     standin.sync();
     context.records.MPGetSettings();
-    prompts.handle("Blocked Host", [this](QDialog& editor) {
+    prompts.handle("Blocked Host", [](QDialog& editor) {
         EXPECT_FALSE(find(editor, "IBperiodField_").isEnabled());
         choose(editor, "IBperiodMenu_", "Hours");
         EXPECT_EQ(textOf(editor, "IBperiodField_"), "7");

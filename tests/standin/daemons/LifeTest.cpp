@@ -9,6 +9,10 @@
 #include "support/Testing.h"
 #include "support/standin/Standin.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <set>
 #include <sys/stat.h>
 

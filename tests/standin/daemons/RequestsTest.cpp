@@ -10,6 +10,9 @@
 #include "support/Testing.h"
 #include "support/standin/Standin.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace fenlock::test {
 namespace {
 

@@ -55,7 +55,7 @@ void replaceRule(FLFirewall& firewall, FLNAndSWarehouse& warehouse, int row, FLR
         return;
     uncountRule(warehouse, *old);
     countRule(warehouse, rule);
-    *old = std::move(rule);
+    *old = rule;
 }
 
 void removeRules(FLFirewall& firewall, FLNAndSWarehouse& warehouse, QList<int> rows)
@@ -78,7 +78,7 @@ void moveRule(FLFirewall& firewall, int from, int to)
         return;
     FLRule moved = *rule;
     firewall.rules.removeAtIndex(from);
-    firewall.rules.insertAtIndex(std::move(moved), to);
+    firewall.rules.insertAtIndex(moved, to);
 }
 
 QList<int> insertRules(FLFirewall& firewall, FLNAndSWarehouse& warehouse, const FLFirewall& rules, int row,

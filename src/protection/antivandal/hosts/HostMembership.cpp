@@ -62,7 +62,7 @@ void FLFriendListQuickSort(RecordList<FLFriendListItem>& items, Qt::SortOrder di
 
     RecordList<FLFriendListItem> sorted;
     for (const Entry& entry : entries)
-        sorted.add(std::move(items[entry.index]));
+        sorted.add(items[entry.index]);
     items = std::move(sorted);
 }
 

@@ -5,6 +5,8 @@
 #include "support/Testing.h"
 #include "support/web/WebServer.h"
 
+#include <QFile>
+
 namespace fenlock {
 namespace {
 

@@ -3,6 +3,9 @@
 
 #include "support/Testing.h"
 
+#include <QVariantList>
+#include <QVariantMap>
+
 namespace fenlock {
 namespace {
 
