@@ -73,7 +73,7 @@ FLNetworkMonitoringController::FLNetworkMonitoringController(PaneContext& contex
     updateServerStatus();
     timer_.setInterval(refreshInterval);
     connect(&timer_, &QTimer::timeout, this, &FLNetworkMonitoringController::connectionTimer);
-    timer_.start();
+    form_.installEventFilter(this);
 
     if (const std::optional<Account> account = currentAccount())
         form_.IBuserName_->setText(account->fullName);
@@ -105,6 +105,19 @@ void FLNetworkMonitoringController::buildMenus()
     form_.IBethernetLabel_->setMenu(&ethernetMenu_);
     for (FLRoundedTextField* label : {form_.IBcomputerNameLabel_, form_.IBwebSharingLabel_, form_.IBfileSharingLabel_})
         label->setMenu(&sharingMenu_);
+}
+
+// Reading the process table and the socket lists is the costliest thing that the program does each second, and
+// nobody sees the result while the pane is hidden: it is read only while the pane is shown, and at once on showing.
+bool FLNetworkMonitoringController::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        connectionTimer();
+        timer_.start();
+    } else if (event->type() == QEvent::Hide) {
+        timer_.stop();
+    }
+    return false;
 }
 
 void FLNetworkMonitoringController::connectionTimer()
