@@ -74,6 +74,7 @@ FLNetworkMonitoringController::FLNetworkMonitoringController(PaneContext& contex
     timer_.setInterval(refreshInterval);
     connect(&timer_, &QTimer::timeout, this, &FLNetworkMonitoringController::connectionTimer);
     form_.installEventFilter(this);
+    form_.IBarray_->viewport()->installEventFilter(this);
 
     if (const std::optional<Account> account = currentAccount())
         form_.IBuserName_->setText(account->fullName);
@@ -108,14 +109,17 @@ void FLNetworkMonitoringController::buildMenus()
 }
 
 // Reading the process table and the socket lists is the costliest thing that the program does each second, and
-// nobody sees the result while the pane is hidden: it is read only while the pane is shown, and at once on showing.
-bool FLNetworkMonitoringController::eventFilter(QObject*, QEvent* event)
+// nobody sees the result while the pane is hidden: it is read only while the pane is shown. On showing, the table is
+// read anew as soon as the pane has been painted, which the switch to it thus does not wait for.
+bool FLNetworkMonitoringController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show) {
-        connectionTimer();
+    if (watched == &form_ && event->type() == QEvent::Show) {
         timer_.start();
-    } else if (event->type() == QEvent::Hide) {
+        refreshWhenPainted_ = true;
+    } else if (watched == &form_ && event->type() == QEvent::Hide) {
         timer_.stop();
+    } else if (event->type() == QEvent::Paint && std::exchange(refreshWhenPainted_, false)) {
+        QMetaObject::invokeMethod(this, &FLNetworkMonitoringController::connectionTimer, Qt::QueuedConnection);
     }
     return false;
 }

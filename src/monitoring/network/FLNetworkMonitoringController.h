@@ -50,6 +50,7 @@ private:
     QMenu addressMenu_, maskMenu_, ethernetMenu_, sharingMenu_;
     ServerStatus oldServerStatus_;
     QTimer timer_;
+    bool refreshWhenPainted_ = false;
     QFileSystemWatcher computerNameWatcher_;
     WebQuery outsideAddressQuery_;
 };

@@ -68,6 +68,7 @@ TEST_F(NetworkPane, ListsARealConnectionAsEstablishedAndReadsOnlyWhileShown)
 
     view().show();
     EXPECT_TRUE(pane->isRefreshing());
+    settle(); // Read anew once the pane is painted, not at the timer's first tick.
     const QStringList ports = columnTexts(find<FLTableView>(view(), "IBarray_"), "remote port");
     const qsizetype row = ports.indexOf(QString::number(server.serverPort()));
     ASSERT_GE(row, 0) << ports.join(", ").toStdString();
