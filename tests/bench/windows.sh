@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fenlock Q3 beside an empty Qt Widgets window, on an X server of their own: the time from the start to the window,
 # the resident memory on the Overview, and the processor that they use when idle there, the stand-in running with
-# the demo's content. $PROGRAMS holds the programs, $EMPTY the empty window; $RUNS starts (default 5) give the median.
+# the demo's content on a network that carries no traffic. $PROGRAMS holds the programs, $EMPTY the empty window;
+# $RUNS starts (default 5) give the median.
 
 source "$(dirname "$0")/../end-to-end/session.sh"
 : "${EMPTY:?names the empty window program}"
@@ -71,7 +72,15 @@ measure() {
 start_display
 mkdir -p "$root/Library/Tolvane"
 echo "Configuration done" >"$root/Library/Tolvane/.flconfigured"
-start_standin --demo >/dev/null
+# No traffic: the stand-in meters a network of its own, whose one interface carries nothing, so that what the
+# computer sends and receives meanwhile does not move the gauges.
+offline=(unshare --map-current-user --net)
+if ! "${offline[@]}" true 2>/dev/null; then
+    echo "No network of its own can be made here: the idle load includes the gauges following this computer's traffic"
+    offline=()
+fi
+"${offline[@]}" "$PROGRAMS/fenlock-standin" --demo >/dev/null &
+started+=($!)
 wait_for "[[ -S '$XDG_RUNTIME_DIR/fenlock/Fenlock Daemon' ]]" 20 || fail "the stand-in did not start"
 
 measure "Empty window" 0 "$EMPTY"

@@ -13,6 +13,9 @@ public:
 
 protected:
     void drawCell(QPainter& painter, int record, const TableColumn& column, const QRectF& rect) const override;
+
+private:
+    static std::vector<TableColumn> withPrintedMinimums(const RuleTable& rules, std::vector<TableColumn> columns);
 };
 
 } // namespace fenlock

@@ -49,12 +49,15 @@ void FLRoundedTextField::drawRect(QPainter& painter)
     const Colors colors(palette());
     const double radius = height() / 2.0;
     QColor ink = colors.text;
-    if (isHovered() || isDown() || showsFocus(*this)) {
+    if (isHovered() || isDown()) {
         // A right end that lies beyond the edge is cut off square.
         const QRectF capsule = QRectF(rect()).adjusted(0, 0, roundsAllBorders_ ? 0 : radius, 0);
-        drawBox(painter, capsule, radius, showsFocus(*this) ? colors.accent : colors.secondaryText);
+        drawBox(painter, capsule, radius, colors.secondaryText);
         ink = colors.onAccent;
     }
+    // Focus shows as it does on every other control: a ring, not a fill.
+    if (showsFocus(*this))
+        drawFocusRing(painter, rect(), colors, roundsAllBorders_ ? radius : metrics::controlRadius);
 
     const QRect area = rect() - textMargins();
     const Qt::Alignment side = roundsAllBorders_ ? Qt::AlignLeft : Qt::AlignRight;

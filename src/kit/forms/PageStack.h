@@ -11,6 +11,17 @@ class PageStack : public QStackedWidget {
 public:
     /// Returns the index of the page.
     int addPage(const LayoutItem& page) { return addWidget(page.toWidget()); }
+
+    /// Never smaller than `size`. Unlike a minimum size, this lets a page that needs more room have it.
+    void setLeastSize(QSize size)
+    {
+        leastSize_ = size;
+        updateGeometry();
+    }
+    QSize minimumSizeHint() const override { return QStackedWidget::minimumSizeHint().expandedTo(leastSize_); }
+
+private:
+    QSize leastSize_;
 };
 
 /// Fills a stack where it is placed: `Pages{IBpages_, {Form{...}, Column{...}}}`.

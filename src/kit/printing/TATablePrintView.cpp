@@ -123,9 +123,7 @@ void TATablePrintView::drawCell(QPainter& painter, int record, const TableColumn
 
     switch (column.kind) {
     case TableColumn::Text:
-        return drawText(painter,
-                        rect.adjusted(0, 0, column.alignment.testFlag(Qt::AlignRight) ? 1 - rightAlignedInset : 0, 0),
-                        shown.text, column.alignment);
+        return drawText(painter, textArea(rect, column.alignment), shown.text, column.alignment);
     case TableColumn::CheckBox:
         if (shown.checked)
             drawCheckBox(painter, rect, *shown.checked);
@@ -149,6 +147,11 @@ QFont TATablePrintView::printFont(int points)
     font.setPixelSize(points); // The painter's unit is the point.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+QRectF TATablePrintView::textArea(const QRectF& rect, Qt::Alignment alignment)
+{
+    return rect.adjusted(0, 0, alignment.testFlag(Qt::AlignRight) ? 1 - rightAlignedInset : 0, 0);
 }
 
 void TATablePrintView::drawText(QPainter& painter, const QRectF& rect, const QString& content, Qt::Alignment alignment)

@@ -39,6 +39,9 @@ protected:
 
     static QFont printFont(int points = 10);
 
+    /// Where a text cell's text goes: a right-aligned text keeps clear of the next column.
+    static QRectF textArea(const QRectF& rect, Qt::Alignment alignment);
+
     /// One line in the painter's font and colour, shortened to fit.
     static void drawText(QPainter& painter, const QRectF& rect, const QString& content,
                          Qt::Alignment alignment = Qt::AlignLeft);

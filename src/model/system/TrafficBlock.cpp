@@ -11,12 +11,23 @@ constexpr qint64 blockSize = 492;
 
 } // namespace
 
-int readMonitoredData(FLMonitoredData& block)
+Result<QString> monitoredDataPath()
 {
     const auto folder = runtimeFolder();
     if (!folder)
-        return -1;
-    const auto bytes = readFile(*folder + blockFile, blockSize);
+        return folder.error();
+    return *folder + blockFile;
+}
+
+int readMonitoredData(FLMonitoredData& block)
+{
+    const auto path = monitoredDataPath();
+    return path ? readMonitoredData(block, *path) : -1;
+}
+
+int readMonitoredData(FLMonitoredData& block, const QString& path)
+{
+    const auto bytes = readFile(path, blockSize);
     return bytes && DeSerialize(block, *bytes, WireForm::Stored) ? 0 : -1;
 }
 

@@ -22,7 +22,11 @@ void FLSpooler::startSpooling()
 void FLSpooler::spool()
 {
     sampleTime_ = preciseTime();
-    readMonitoredData(monitoredData_);
+    // The runtime folder, once found private, stays so: only its owner can change what lies in it.
+    if (blockPath_.isEmpty())
+        blockPath_ = monitoredDataPath().valueOr({});
+    if (!blockPath_.isEmpty())
+        readMonitoredData(monitoredData_, blockPath_);
 
     // Services may share ports, so together they can count more than there was.
     Flow other = gaugesCount(allTrafficSlot);

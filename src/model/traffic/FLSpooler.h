@@ -33,6 +33,7 @@ public:
 private:
     FLMonitoredData monitoredData_;
     std::array<int, 4> popUpIndexes_{};
+    QString blockPath_; ///< Empty until the runtime folder is found.
     QTimer timer_;
     double sampleTime_ = 0;
 };

@@ -73,7 +73,8 @@ FLNetworkMonitoringController::FLNetworkMonitoringController(PaneContext& contex
     updateServerStatus();
     timer_.setInterval(refreshInterval);
     connect(&timer_, &QTimer::timeout, this, &FLNetworkMonitoringController::connectionTimer);
-    timer_.start();
+    form_.installEventFilter(this);
+    form_.IBarray_->viewport()->installEventFilter(this);
 
     if (const std::optional<Account> account = currentAccount())
         form_.IBuserName_->setText(account->fullName);
@@ -105,6 +106,22 @@ void FLNetworkMonitoringController::buildMenus()
     form_.IBethernetLabel_->setMenu(&ethernetMenu_);
     for (FLRoundedTextField* label : {form_.IBcomputerNameLabel_, form_.IBwebSharingLabel_, form_.IBfileSharingLabel_})
         label->setMenu(&sharingMenu_);
+}
+
+// Reading the process table and the socket lists is the costliest thing that the program does each second, and
+// nobody sees the result while the pane is hidden: it is read only while the pane is shown. On showing, the table is
+// read anew as soon as the pane has been painted, which the switch to it thus does not wait for.
+bool FLNetworkMonitoringController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form_ && event->type() == QEvent::Show) {
+        timer_.start();
+        refreshWhenPainted_ = true;
+    } else if (watched == &form_ && event->type() == QEvent::Hide) {
+        timer_.stop();
+    } else if (event->type() == QEvent::Paint && std::exchange(refreshWhenPainted_, false)) {
+        QMetaObject::invokeMethod(this, &FLNetworkMonitoringController::connectionTimer, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void FLNetworkMonitoringController::connectionTimer()

@@ -22,8 +22,9 @@ public:
 
     QWidget& view() override { return form_; }
 
-    /// Lists the connections anew, and the sharing state when it changed.
+    /// Lists the connections anew, and the sharing state when it changed. Every second while the pane is shown.
     void connectionTimer();
+    bool isRefreshing() const { return timer_.isActive(); }
 
     void copyAddress();
     void showBigAddress();
@@ -34,6 +35,7 @@ public:
     void modifySharingSettings();
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void buildMenus();
     void networkInterfaceChanged();
     void displayInterface();
@@ -48,6 +50,7 @@ private:
     QMenu addressMenu_, maskMenu_, ethernetMenu_, sharingMenu_;
     ServerStatus oldServerStatus_;
     QTimer timer_;
+    bool refreshWhenPainted_ = false;
     QFileSystemWatcher computerNameWatcher_;
     WebQuery outsideAddressQuery_;
 };

@@ -7,7 +7,7 @@ namespace fenlock {
 AKWindow::AKWindow()
 {
     IBpaneTitle_->setFont(emphasized(scaled(font(), 1.4)));
-    IBbox_->setMinimumSize(480, 300);
+    IBbox_->setLeastSize({480, 300});
     IBcancel_->setAutoDefault(false);
     IBpreviousSlide_->setAutoDefault(false);
     Row{

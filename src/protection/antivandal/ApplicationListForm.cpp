@@ -18,7 +18,7 @@ ApplicationListForm::ApplicationListForm()
         Grow{IBarray_},
         Row{IBadd_, IBdelete_, Stretch{}},
         Form{
-            Field{text("Other applications:", "Antivandal"), IBdefaultBehavior_},
+            Field{text("Other applications:", "Antivandal"), Row{IBdefaultBehavior_, Stretch{}}},
             Field{{}, IBsystemBehavior_},
             Field{{}, IBclassicBehavior_},
         },

@@ -66,6 +66,21 @@ TEST_F(RuleAssistant, FinishingWithTheReverseRulePutsTwoRulesAtTheTop)
     EXPECT_TRUE(waitUntil([&] { return shownNames() == QStringList({"Shell Inv", "Shell", "Old"}); }));
 }
 
+TEST_F(RuleAssistant, TheWindowHasRoomForTheLargestPane)
+{
+    start({});
+    prompts.handle("Rule Assistant", [&](QDialog& assistant) {
+        for (int step = 0; step < 5; ++step)
+            next(assistant);
+        ASSERT_EQ(paneTitle(assistant), "How long the rule lasts");
+        const QWidget& clock = find(assistant, "IBclock_");
+        EXPECT_EQ(clock.size(), clock.sizeHint());
+        clickButton(assistant, "Cancel");
+    });
+    click(view(), "IBassistant_");
+    prompts.wait();
+}
+
 TEST_F(RuleAssistant, PanesRefuseAnEmptyOrTakenNameAndAListChoiceWithoutAnObject)
 {
     start({rule("Taken")});

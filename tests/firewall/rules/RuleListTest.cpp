@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QRegularExpression>
 
 namespace fenlock {
 namespace {
@@ -183,6 +184,18 @@ TEST_F(RuleList, CopyGivesTheRulesAsTextInTheirOrder)
                                                  "#3     ON    Out\tAnywhere -> This Computer\tWeb\tAllow\n");
     EXPECT_EQ(QApplication::clipboard()->mimeData()->data("text/tab-separated-values"),
               QApplication::clipboard()->text().toUtf8());
+}
+
+TEST_F(RuleList, APrintedNameIsWholeAndApartFromItsNumberWhileThePageHasRoom)
+{
+    start({rule("SSH from the office", internet, ssh), rule("Share files at home"), rule("Block the rest", internet)});
+    const QString pdf = homePath("rules.pdf");
+    prompts.printTo(pdf);
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+    const QString printed = textOfPdf(pdf);
+    for (const QString line : {"1 +SSH from the office ", "2 +Share files at home ", "3 +Block the rest "})
+        EXPECT_TRUE(QRegularExpression(line).match(printed).hasMatch()) << qPrintable(line) << qPrintable(printed);
 }
 
 TEST_F(RuleList, WhileLockedNoClickKeyOrDropChangesARecord)

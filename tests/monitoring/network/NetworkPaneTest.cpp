@@ -50,11 +50,14 @@ TEST(ConnectionList, ShowsProtocolsPortsAndStates)
     EXPECT_EQ(column("remote port"), QStringList({"", "443", "", ""}));
 }
 
-TEST_F(NetworkPane, ListsARealConnectionAsEstablished)
+TEST_F(NetworkPane, ListsARealConnectionAsEstablishedAndReadsOnlyWhileShown)
 {
     open();
     if (context.interfaces.items().empty())
         GTEST_SKIP() << "this computer has no address but the loopback's";
+    EXPECT_TRUE(pane->isRefreshing());
+    view().hide();
+    EXPECT_FALSE(pane->isRefreshing()) << "a hidden pane reads no process table and no socket list";
     // Connections of the loopback's own address are not listed, so the test speaks to itself over another.
     const QHostAddress own(context.interfaces.items().front().address);
     QTcpServer server;
@@ -63,7 +66,9 @@ TEST_F(NetworkPane, ListsARealConnectionAsEstablished)
     client.connectToHost(own, server.serverPort());
     ASSERT_TRUE(client.waitForConnected());
 
-    pane->connectionTimer();
+    view().show();
+    EXPECT_TRUE(pane->isRefreshing());
+    settle(); // Read anew once the pane is painted, not at the timer's first tick.
     const QStringList ports = columnTexts(find<FLTableView>(view(), "IBarray_"), "remote port");
     const qsizetype row = ports.indexOf(QString::number(server.serverPort()));
     ASSERT_GE(row, 0) << ports.join(", ").toStdString();

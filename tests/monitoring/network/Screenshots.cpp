@@ -23,6 +23,14 @@ TEST_F(Screenshots, Network)
     emit context.networkInterfaceChanged();
     pane->connectionTimer();
     screenshot(view(), "network");
+
+    // A caption that the keyboard reached shows the focus ring of every other control.
+    QWidget& caption = find(view(), "IBaddressLabel_");
+    for (int presses = 0; presses < 10 && !caption.hasFocus(); ++presses)
+        press(view(), "Tab");
+    ASSERT_TRUE(caption.hasFocus());
+    caption.window()->setAttribute(Qt::WA_KeyboardFocusChange); // What a Tab key from the window system sets.
+    screenshot(view(), "network-focused-caption");
 }
 
 } // namespace
