@@ -356,7 +356,14 @@ void FLGeneralController::addSet()
     if (!canEdit() || currentMode_ != GeneralMode::Idle)
         return;
     const int row = insertionRow(selectedRows(), records().gFirewall->rules.count());
-    if (!setEditorController_.showSetEditorPanelWithParent(&form_, row))
+    currentMode_ = GeneralMode::RuleSets;
+    savedFirewall_ = records().gFirewall.generation();
+    const bool added = setEditorController_.showSetEditorPanelWithParent(&form_, row, [this] { return isBound(); });
+    const bool bound = isBound();
+    clearEdition();
+    if (!bound)
+        return showEditionDropped();
+    if (!added)
         return;
     records().MPSetFirewall();
     records().MPSetWarehouse();

@@ -18,6 +18,8 @@ enum class GeneralMode : quint8 {
     NewRule,
     /// A rule that OK puts in place of the one it was copied from.
     EditedRule,
+    /// The rule-set panel is open.
+    RuleSets,
 };
 
 /// What the rule editor asks of the list that opened it.
