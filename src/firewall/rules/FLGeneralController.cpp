@@ -376,7 +376,14 @@ void FLGeneralController::showAssistant()
 {
     if (!canEdit() || currentMode_ != GeneralMode::Idle)
         return;
-    if (showRuleAssistant(records(), &form_)) {
+    currentMode_ = GeneralMode::Assistant;
+    savedFirewall_ = records().gFirewall.generation();
+    const bool finished = showRuleAssistant(records(), &form_, [this] { return isBound(); });
+    const bool bound = isBound();
+    clearEdition();
+    if (!bound)
+        return showEditionDropped();
+    if (finished) {
         form_.IBarray_->deselectAll();
         table_.reloadData();
     }

@@ -20,6 +20,8 @@ enum class GeneralMode : quint8 {
     EditedRule,
     /// The rule-set panel is open.
     RuleSets,
+    /// The rule assistant is open.
+    Assistant,
 };
 
 /// What the rule editor asks of the list that opened it.
