@@ -356,13 +356,9 @@ void FLGeneralController::addSet()
     if (!canEdit() || currentMode_ != GeneralMode::Idle)
         return;
     const int row = insertionRow(selectedRows(), records().gFirewall->rules.count());
-    currentMode_ = GeneralMode::RuleSets;
-    savedFirewall_ = records().gFirewall.generation();
-    const bool added = setEditorController_.showSetEditorPanelWithParent(&form_, row, [this] { return isBound(); });
-    const bool bound = isBound();
-    clearEdition();
-    if (!bound)
-        return showEditionDropped();
+    const bool added = runBound(GeneralMode::RuleSets, [&](std::function<bool()> bound) {
+        return setEditorController_.showSetEditorPanelWithParent(&form_, row, std::move(bound));
+    });
     if (!added)
         return;
     records().MPSetFirewall();
@@ -376,17 +372,25 @@ void FLGeneralController::showAssistant()
 {
     if (!canEdit() || currentMode_ != GeneralMode::Idle)
         return;
-    currentMode_ = GeneralMode::Assistant;
-    savedFirewall_ = records().gFirewall.generation();
-    const bool finished = showRuleAssistant(records(), &form_, [this] { return isBound(); });
-    const bool bound = isBound();
-    clearEdition();
-    if (!bound)
-        return showEditionDropped();
+    const bool finished = runBound(GeneralMode::Assistant, [this](std::function<bool()> bound) {
+        return showRuleAssistant(records(), &form_, std::move(bound));
+    });
     if (finished) {
         form_.IBarray_->deselectAll();
         table_.reloadData();
     }
+}
+
+bool FLGeneralController::runBound(GeneralMode mode, const std::function<bool(std::function<bool()>)>& run)
+{
+    currentMode_ = mode;
+    savedFirewall_ = records().gFirewall.generation();
+    const bool done = run([this] { return isBound(); });
+    const bool bound = isBound();
+    clearEdition();
+    if (!bound)
+        showEditionDropped();
+    return done && bound;
 }
 
 void FLGeneralController::switchFlag(int row, RuleFlag flag, bool on)

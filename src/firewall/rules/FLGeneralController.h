@@ -61,6 +61,9 @@ private:
     void firewallChanged();
 
     bool isBound() const { return savedFirewall_ == records().gFirewall.generation(); }
+    /// Runs a window that changes the firewall itself, handing it the test of the binding. False when it was
+    /// cancelled, or when the binding was lost, which the user is then told.
+    bool runBound(GeneralMode mode, const std::function<bool(std::function<bool()>)>& run);
     void showEditionDropped();
     void clearEdition();
 
