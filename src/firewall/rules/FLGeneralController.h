@@ -14,8 +14,9 @@ namespace fenlock {
 /// cached record, the use counts of networks and services follow them, and the records are sent whole after each
 /// change.
 ///
-/// An edit or a removal is bound to the firewall record on which it began. The daemon's FIREWALLCHANGED moves an
-/// edit over to the record fetched for it; any other replacement (a configuration switch, an import) drops it.
+/// An edit, a removal, the rule-set panel and the rule assistant are bound to the firewall record on which they began.
+/// The daemon's FIREWALLCHANGED moves an edit over to the record fetched for it; any other replacement (a configuration
+/// switch, an import) drops it.
 class FLGeneralController : public FLTabViewController, private RuleEditorParent {
     Q_OBJECT
 
