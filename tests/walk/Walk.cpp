@@ -6,6 +6,7 @@
 // without ASan, it also checks that resident memory levels off after the first third.
 
 #include "app/MainWindowController.h"
+#include "app/preferences/FLModemPanelController.h"
 #include "platform/NameLookup.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
@@ -48,6 +49,17 @@ unsigned setting(const char* name, unsigned fallback)
     bool ok = false;
     const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
     return ok ? value : fallback;
+}
+
+/// The modem panel lists the computer's own serial ports, and one of them may be its console: the walk sends them
+/// nothing. The panel's tests speak to modems on pseudo-terminals.
+void keepOffTheSerialPorts()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (const char* name : {"IBreset_", "IBsecure_"})
+            for (QPushButton* button : window->findChildren<QPushButton*>(name))
+                if (dynamic_cast<ModemPanelForm*>(button->parentWidget()))
+                    button->setEnabled(false);
 }
 
 class Walk : public testing::Test {
@@ -187,6 +199,7 @@ TEST_F(Walk, OverEveryWindowWithoutAFindingAndMemoryLevelsOff)
             } else if ((++steps % 200 == 0 || (standinDown && steps % 20 == 0)) && depth == 1) {
                 disturb();
             } else {
+                keepOffTheSerialPorts();
                 note(walker.step());
             }
         }
