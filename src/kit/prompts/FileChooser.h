@@ -48,6 +48,10 @@ private:
     QString savedPath_;
 };
 
+/// Takes a file dialog's own Delete away. The dialog deletes a file at once, but its list learns of that only later,
+/// and a folder made or renamed under the same name meanwhile left the list with a row for nothing, which crashed it.
+void withoutDeletion(QFileDialog& dialog);
+
 /// Gets the path, or none for Cancel. Not called when the parent has been destroyed.
 using PathChosen = std::function<void(std::optional<QString>)>;
 
