@@ -17,7 +17,7 @@ struct FileRequest {
     /// Without the dot. It is appended to a saved name that lacks it; when opening without `accepts`, only files
     /// that have it are offered.
     QString suffix;
-    /// Where to start; by default the home folder.
+    /// The folder to start in, by its absolute path; by default, or when there is no such folder, the home folder.
     QString folder;
     /// Whether the file at a path is offered for opening. Folders always are.
     std::function<bool(const QString& path)> accepts;
