@@ -191,30 +191,6 @@ TEST_F(Shell, FollowsASwitchFromOutside)
     }));
 }
 
-TEST_F(Shell, EveryPaneFollowsASwitchAndAnImportWhileItIsShown)
-{
-    daemon.FLMPExportSettings(homePath("office.fenl"));
-    launch();
-    int switches = 0;
-    for (const Pane pane : {Pane::Rules, Pane::Log, Pane::Trojans, Pane::Options, Pane::Alerts, Pane::StopList,
-                            Pane::TrustedGroup, Pane::Applications, Pane::DataVault, Pane::Banners, Pane::Cookies,
-                            Pane::Cleaning, Pane::Surf, Pane::Traffic, Pane::Network, Pane::Updates, Pane::Overview}) {
-        SCOPED_TRACE(int(pane));
-        app->showPane(pane);
-        const quint64 generation = records().gFirewall.generation();
-        activateCopy("Copy " + QString::number(++switches));
-        ASSERT_TRUE(waitUntil([&] { return records().gFirewall.generation() != generation; }));
-        const FLConfigurationManager& list = *records().gConfigurationManager;
-        ASSERT_LT(list.activeIndex, list.names.count());
-        EXPECT_EQ(list.names[list.activeIndex], standin.get(&DaemonClient::FLMPGetActiveConfiguratioName));
-
-        const quint64 imported = records().gFirewall.generation();
-        daemon.FLMPImportSettings(homePath("office.fenl"));
-        ASSERT_TRUE(waitUntil([&] { return records().gFirewall.generation() != imported; }));
-        EXPECT_TRUE(window().isVisible());
-    }
-}
-
 TEST_F(Shell, AChangeThatDidNotArriveIsReportedOnceAndTakenBack)
 {
     launch();

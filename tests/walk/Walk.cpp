@@ -6,6 +6,7 @@
 // without ASan, it also checks that resident memory levels off after the first third.
 
 #include "app/MainWindowController.h"
+#include "app/preferences/FLModemPanelController.h"
 #include "platform/NameLookup.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 
 #include <cstdio>
 #include <ranges>
@@ -48,6 +50,17 @@ unsigned setting(const char* name, unsigned fallback)
     bool ok = false;
     const unsigned value = qEnvironmentVariable(name).toUInt(&ok);
     return ok ? value : fallback;
+}
+
+/// The modem panel lists the computer's own serial ports, and one of them may be its console: the walk sends them
+/// nothing. The panel's tests speak to modems on pseudo-terminals.
+void keepOffTheSerialPorts()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (const char* name : {"IBreset_", "IBsecure_"})
+            for (QPushButton* button : window->findChildren<QPushButton*>(name))
+                if (dynamic_cast<ModemPanelForm*>(button->parentWidget()))
+                    button->setEnabled(false);
 }
 
 class Walk : public testing::Test {
@@ -166,10 +179,32 @@ TEST_F(Walk, OverEveryWindowWithoutAFindingAndMemoryLevelsOff)
     // Timers and not a loop: a dialog that runs an event loop of its own goes on being walked, and the steps taken
     // inside it are nested in the step that opened it. Only the outermost one may start or end the application.
     // Each step asks for the next before it acts, since Qt fires no timer again while its handler runs.
-    int depth = 0;
+    // A loop that opened no dialog or menu waits for a daemon's answer and takes no input: a user's click waits for
+    // its end, and so does the walk. Else it would click on the windows of an application that is being destroyed.
+    struct Level {
+        QPointer<QWidget> modal, popup;
+    };
+    std::vector<Level> levels;
+    const auto act = [&](bool outermost) {
+        if (quitRequested && outermost) {
+            note("starts the application again after it quit");
+            closeDialogs();
+            quitRequested = false;
+            quit();
+            launch();
+        } else if ((++steps % 200 == 0 || (standinDown && steps % 20 == 0)) && outermost) {
+            disturb();
+        } else {
+            keepOffTheSerialPorts();
+            note(walker.step());
+        }
+    };
     std::function<void()> tick;
     tick = [&] {
-        ++depth;
+        const Level here{QApplication::activeModalWidget(), QApplication::activePopupWidget()};
+        const bool takesInput =
+            levels.empty() || here.modal != levels.back().modal || here.popup != levels.back().popup;
+        levels.push_back(here);
         const double elapsed = double(clock.elapsed()) / 1000;
         if (elapsed >= seconds) {
             closeDialogs();
@@ -178,19 +213,10 @@ TEST_F(Walk, OverEveryWindowWithoutAFindingAndMemoryLevelsOff)
             QTimer::singleShot(2, &loop, tick);
             if (memory.empty() || elapsed - memory.back().first >= 1)
                 memory.emplace_back(elapsed, residentMiB());
-            if (quitRequested && depth == 1) {
-                note("starts the application again after it quit");
-                closeDialogs();
-                quitRequested = false;
-                quit();
-                launch();
-            } else if ((++steps % 200 == 0 || (standinDown && steps % 20 == 0)) && depth == 1) {
-                disturb();
-            } else {
-                note(walker.step());
-            }
+            if (takesInput)
+                act(levels.size() == 1);
         }
-        --depth;
+        levels.pop_back();
     };
     QTimer::singleShot(0, &loop, tick);
     loop.exec();

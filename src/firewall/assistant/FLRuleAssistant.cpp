@@ -5,9 +5,9 @@
 #include "platform/PropertyList.h"
 
 namespace fenlock {
-bool showRuleAssistant(RecordCache& records, QWidget* over)
+bool showRuleAssistant(RecordCache& records, QWidget* over, std::function<bool()> bound)
 {
-    FLRuleProcessEngine engine(records);
+    FLRuleProcessEngine engine(records, std::move(bound));
     const AssistantDescription description{
         .info = resourceList("InfoAssistant"),
         .paneList = resourceList("PaneList"),

@@ -28,7 +28,8 @@ bool isNameTaken(const FLFirewall& firewall, const FixedText<128>& name)
 
 } // namespace
 
-FLRuleProcessEngine::FLRuleProcessEngine(RecordCache& records) : records_(records)
+FLRuleProcessEngine::FLRuleProcessEngine(RecordCache& records, std::function<bool()> bound)
+    : records_(records), bound_(std::move(bound))
 {
     clear();
 }
@@ -95,6 +96,8 @@ std::optional<quint16> FLRuleProcessEngine::serviceOfRule() const
 
 void FLRuleProcessEngine::endProcess()
 {
+    if (!bound_())
+        return;
     FLFirewall& firewall = *records_.gFirewall;
     FLNAndSWarehouse& warehouse = *records_.gWarehouse;
     const std::optional<quint16> networkIndexOfRule = networkOfRule();

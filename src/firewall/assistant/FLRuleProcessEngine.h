@@ -22,7 +22,9 @@ public:
         quint16 index = 0;
     };
 
-    explicit FLRuleProcessEngine(RecordCache& records);
+    /// Makes no rule once `bound` answers false.
+    explicit FLRuleProcessEngine(
+        RecordCache& records, std::function<bool()> bound = [] { return true; });
 
     /// Every answer back to its default, and the pick lists from the warehouse of now.
     void clear();
@@ -52,6 +54,7 @@ private:
     std::optional<quint16> serviceOfRule() const;
 
     RecordCache& records_;
+    std::function<bool()> bound_;
     std::vector<PickItem> networkArray_;
     std::vector<PickItem> serviceArray_;
 };

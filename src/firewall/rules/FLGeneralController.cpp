@@ -356,7 +356,10 @@ void FLGeneralController::addSet()
     if (!canEdit() || currentMode_ != GeneralMode::Idle)
         return;
     const int row = insertionRow(selectedRows(), records().gFirewall->rules.count());
-    if (!setEditorController_.showSetEditorPanelWithParent(&form_, row))
+    const bool added = runBound(GeneralMode::RuleSets, [&](std::function<bool()> bound) {
+        return setEditorController_.showSetEditorPanelWithParent(&form_, row, std::move(bound));
+    });
+    if (!added)
         return;
     records().MPSetFirewall();
     records().MPSetWarehouse();
@@ -369,10 +372,25 @@ void FLGeneralController::showAssistant()
 {
     if (!canEdit() || currentMode_ != GeneralMode::Idle)
         return;
-    if (showRuleAssistant(records(), &form_)) {
+    const bool finished = runBound(GeneralMode::Assistant, [this](std::function<bool()> bound) {
+        return showRuleAssistant(records(), &form_, std::move(bound));
+    });
+    if (finished) {
         form_.IBarray_->deselectAll();
         table_.reloadData();
     }
+}
+
+bool FLGeneralController::runBound(GeneralMode mode, const std::function<bool(std::function<bool()>)>& run)
+{
+    currentMode_ = mode;
+    savedFirewall_ = records().gFirewall.generation();
+    const bool done = run([this] { return isBound(); });
+    const bool bound = isBound();
+    clearEdition();
+    if (!bound)
+        showEditionDropped();
+    return done && bound;
 }
 
 void FLGeneralController::switchFlag(int row, RuleFlag flag, bool on)

@@ -14,8 +14,9 @@ namespace fenlock {
 /// cached record, the use counts of networks and services follow them, and the records are sent whole after each
 /// change.
 ///
-/// An edit or a removal is bound to the firewall record on which it began. The daemon's FIREWALLCHANGED moves an
-/// edit over to the record fetched for it; any other replacement (a configuration switch, an import) drops it.
+/// An edit, a removal, the rule-set panel and the rule assistant are bound to the firewall record on which they began.
+/// The daemon's FIREWALLCHANGED moves an edit over to the record fetched for it; any other replacement (a configuration
+/// switch, an import) drops it.
 class FLGeneralController : public FLTabViewController, private RuleEditorParent {
     Q_OBJECT
 
@@ -61,6 +62,9 @@ private:
     void firewallChanged();
 
     bool isBound() const { return savedFirewall_ == records().gFirewall.generation(); }
+    /// Runs a window that changes the firewall itself, handing it the test of the binding. False when it was
+    /// cancelled, or when the binding was lost, which the user is then told.
+    bool runBound(GeneralMode mode, const std::function<bool(std::function<bool()>)>& run);
     void showEditionDropped();
     void clearEdition();
 

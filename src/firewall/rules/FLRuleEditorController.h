@@ -18,6 +18,10 @@ enum class GeneralMode : quint8 {
     NewRule,
     /// A rule that OK puts in place of the one it was copied from.
     EditedRule,
+    /// The rule-set panel is open.
+    RuleSets,
+    /// The rule assistant is open.
+    Assistant,
 };
 
 /// What the rule editor asks of the list that opened it.

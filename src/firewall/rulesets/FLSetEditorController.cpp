@@ -21,15 +21,16 @@ FLSetEditorController::FLSetEditorController(RecordCache& records, const QVarian
     form_.setValidator([this] { return endDialog(); });
 }
 
-bool FLSetEditorController::showSetEditorPanelWithParent(QWidget* over, int position)
+bool FLSetEditorController::showSetEditorPanelWithParent(QWidget* over, int position, std::function<bool()> bound)
 {
+    bound_ = std::move(bound);
     position_ = position;
     switchStatus(RuleSetsForm::Allow);
     form_.IBstatus_->selectCellWithTag(RuleSetsForm::Allow);
     form_.IBarray_->deselectAll();
     array_.reloadData();
     form_.IBarray_->setFocus();
-    return form_.runModal(over);
+    return form_.runModal(over) && bound_();
 }
 
 void FLSetEditorController::switchStatus(int tag)
@@ -51,6 +52,8 @@ std::vector<const RuleSet*> FLSetEditorController::chosenSets() const
 // Add inserts every rule of the chosen sets, or none of them.
 bool FLSetEditorController::endDialog()
 {
+    if (!bound_())
+        return true;
     const std::vector<const RuleSet*> sets = chosenSets();
     const bool several = sets.size() > 1;
     const QString title = text(several ? "These sets can't be added." : "This set can't be added.", "Firewall");

@@ -6,6 +6,8 @@
 #include "model/daemon/RecordCache.h"
 #include "platform/PropertyList.h"
 
+#include <functional>
+
 namespace fenlock {
 
 /// The titles of the rule sets.
@@ -29,7 +31,8 @@ public:
     explicit FLSetEditorController(RecordCache& records, const QVariant& sets = resourceList("RuleSets"));
 
     /// Runs the panel modally. True when the user pressed Add: the caller then sends the firewall and the warehouse.
-    bool showSetEditorPanelWithParent(QWidget* over, int position);
+    /// Add inserts nothing once `bound` answers false: the firewall is then another configuration's.
+    bool showSetEditorPanelWithParent(QWidget* over, int position, std::function<bool()> bound);
 
     RuleSetsForm& panel() { return form_; }
 
@@ -41,6 +44,7 @@ private:
     RecordCache& records_;
     RuleSetsForm form_;
     RuleSetTable array_;
+    std::function<bool()> bound_;
     int position_ = 0;
     bool status_ = true; ///< Allow.
 };

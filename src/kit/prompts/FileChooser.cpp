@@ -4,12 +4,15 @@
 #include "kit/prompts/Alert.h"
 #include "platform/Text.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 
@@ -59,6 +62,12 @@ void fitColumns(QTreeView& list)
     header.resizeSection(Date, list.fontMetrics().horizontalAdvance(widestDate) + 3 * metrics::spacing);
 }
 
+/// Where the chooser opens: the folder asked for, or else the home folder.
+QString startingFolder(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder).isAbsolute() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 FileChooser* chooseOne(QWidget* parent, FileChooser::Purpose purpose, const FileRequest& request, PathChosen done)
 {
     auto* chooser = new FileChooser(parent, purpose, request, [done = std::move(done)](const QStringList& paths) {
@@ -71,10 +80,14 @@ FileChooser* chooseOne(QWidget* parent, FileChooser::Purpose purpose, const File
 } // namespace
 
 FileChooser::FileChooser(QWidget* parent, Purpose purpose, FileRequest request, std::function<void(QStringList)> done)
-    : QFileDialog(parent ? parent->window() : nullptr, request.prompt), purpose_(purpose), request_(std::move(request))
+    // Given no folder, the dialog would first go to the working folder, where its Back button then leads.
+    : QFileDialog(parent ? parent->window() : nullptr, request.prompt, startingFolder(request.folder)),
+      purpose_(purpose),
+      request_(std::move(request))
 {
     // A desktop's own chooser can take neither a predicate nor an accessory.
     setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+    withoutDeletion(*this);
     setOption(ShowDirsOnly, purpose == Purpose::Folder);
     setAcceptMode(purpose == Purpose::Save ? AcceptSave : AcceptOpen);
     setFileMode(purpose == Purpose::Save     ? AnyFile
@@ -97,7 +110,8 @@ FileChooser::FileChooser(QWidget* parent, Purpose purpose, FileRequest request, 
     if (request_.accepts)
         setProxyModel(new OfferedFiles(request_.accepts, this));
 
-    setDirectory(QFileInfo(request_.folder).isDir() ? request_.folder : QDir::homePath());
+    // The dialog may have gone on to the folder that it remembers from the last time.
+    setDirectory(startingFolder(request_.folder));
     if (purpose == Purpose::Save)
         selectFile(withSuffix(request_.fileName, request_.suffix));
 
@@ -153,6 +167,21 @@ void FileChooser::acceptForSaving()
         return QDialog::accept();
     const QString question = formatText(text("“%@” already exists. Do you want to replace it?"), file.fileName());
     confirm(this, irreversible(question, text("Replace")), [this] { QDialog::accept(); });
+}
+
+void withoutDeletion(QFileDialog& dialog)
+{
+    if (auto* command = dialog.findChild<QAction*>("qt_delete_action")) {
+        command->disconnect(&dialog);
+        command->setVisible(false);
+    }
+    const QList<QKeySequence> deleteKeys = QKeySequence::keyBindings(QKeySequence::Delete);
+    for (QShortcut* shortcut : dialog.findChildren<QShortcut*>()) {
+        const bool onTheList =
+            qobject_cast<QListView*>(shortcut->parent()) || qobject_cast<QTreeView*>(shortcut->parent());
+        if (onTheList && shortcut->keys() == deleteKeys)
+            shortcut->setEnabled(false);
+    }
 }
 
 void chooseFileToOpen(QWidget* parent, const FileRequest& request, PathChosen done)

@@ -17,7 +17,7 @@ struct FileRequest {
     /// Without the dot. It is appended to a saved name that lacks it; when opening without `accepts`, only files
     /// that have it are offered.
     QString suffix;
-    /// Where to start; by default the home folder.
+    /// The folder to start in, by its absolute path; by default, or when there is no such folder, the home folder.
     QString folder;
     /// Whether the file at a path is offered for opening. Folders always are.
     std::function<bool(const QString& path)> accepts;
@@ -47,6 +47,10 @@ private:
     FileRequest request_;
     QString savedPath_;
 };
+
+/// Takes a file dialog's own Delete away. The dialog deletes a file at once, but its list learns of that only later,
+/// and a folder made or renamed under the same name meanwhile left the list with a row for nothing, which crashed it.
+void withoutDeletion(QFileDialog& dialog);
 
 /// Gets the path, or none for Cancel. Not called when the parent has been destroyed.
 using PathChosen = std::function<void(std::optional<QString>)>;

@@ -5,6 +5,10 @@
 
 #include <QDir>
 
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
 namespace fenlock {
 namespace {
 
@@ -44,6 +48,23 @@ TEST(SerialPorts, AnErrorOrSilenceIsTriedThreeTimes)
 
     EXPECT_EQ(SendMessageToModem({"none", ""}, secureCommand), -2);
     EXPECT_EQ(SendMessageToModem({"gone", homePath("no-such-device")}, secureCommand), -3);
+}
+
+TEST(SerialPorts, APortThatTakesNothingIsGivenUpOn)
+{
+    // Nobody reads the other end, and what was written before fills the terminal: a write would wait for ever, as
+    // on a serial port whose flow control holds it back.
+    int master = -1, slave = -1;
+    char name[256] = {};
+    termios raw{};
+    cfmakeraw(&raw);
+    ASSERT_EQ(openpty(&master, &slave, name, &raw, nullptr), 0);
+    ASSERT_NE(fcntl(slave, F_SETFL, O_NONBLOCK), -1);
+    while (::write(slave, "x", 1) == 1) { // To the last byte of room.
+    }
+    EXPECT_EQ(SendMessageToModem({"pty", QString::fromLocal8Bit(name)}, secureCommand), -1);
+    ::close(slave);
+    ::close(master);
 }
 
 } // namespace

@@ -66,6 +66,22 @@ TEST_F(RuleAssistant, FinishingWithTheReverseRulePutsTwoRulesAtTheTop)
     EXPECT_TRUE(waitUntil([&] { return shownNames() == QStringList({"Shell Inv", "Shell", "Old"}); }));
 }
 
+TEST_F(RuleAssistant, ASwitchWhileItIsOpenMakesNoRuleInTheNewConfiguration)
+{
+    start({rule("Old")});
+    prompts.handle("Rule Assistant", [&](QDialog& assistant) {
+        switchConfiguration();
+        for (int pane = 0; pane < 10 && !find(assistant, "IBfinish_").isVisible(); ++pane)
+            next(assistant);
+        clickButton(assistant, "Finish");
+    });
+    prompts.answer("The active configuration was switched during the edition.");
+    click(view(), "IBassistant_");
+    prompts.wait();
+    EXPECT_EQ(storedNames(), QStringList({"Old"}));
+    EXPECT_EQ(shownNames(), QStringList({"Old"}));
+}
+
 TEST_F(RuleAssistant, TheWindowHasRoomForTheLargestPane)
 {
     start({});

@@ -79,6 +79,25 @@ TEST_F(RuleSets, ASetWithANameInUseIsRefusedAndThePanelStaysOpen)
     EXPECT_EQ(storedNames(), QStringList({"Network time"}));
 }
 
+TEST_F(RuleSets, ASwitchWhileThePanelIsOpenAddsNothingToTheNewConfiguration)
+{
+    start({rule("A")});
+    const int webSet = rowOfSet(pane->setEditor(), "Browse the web");
+    for (const char* button : {"Add", "Cancel"}) {
+        SCOPED_TRACE(button);
+        prompts.handle("Add Rule Sets", [&](QDialog& panel) {
+            selectRows(find<FLTableView>(panel, "IBarray_"), {webSet});
+            switchConfiguration(QString("Copy ") + button);
+            clickButton(panel, button);
+        });
+        prompts.answer("The active configuration was switched during the edition.");
+        click(view(), "IBaddSet_");
+        prompts.wait();
+        EXPECT_EQ(storedNames(), QStringList({"A"}));
+        EXPECT_EQ(shownNames(), QStringList({"A"}));
+    }
+}
+
 TEST_F(RuleSets, OnlyInCustomModeAndUnlocked)
 {
     start({}, FirewallMode::ClientOnly);

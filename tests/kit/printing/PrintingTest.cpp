@@ -1,9 +1,14 @@
 #include "kit/printing/TATablePrintView.h"
 #include "kit/tables/Samples.h"
 #include "support/Testing.h"
+#include "support/widgets/Driving.h"
 #include "support/widgets/Prompts.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QPrinter>
+#include <QTest>
+#include <QTreeView>
 
 namespace fenlock::test {
 namespace {
@@ -99,6 +104,36 @@ TEST_F(Printing, AFailureIsReported)
     const LogCapture quiet;
     view().runOperation(nullptr, "Hosts");
     prompts.wait();
+}
+
+// As the application's own choosers, whose tests tell why.
+TEST_F(Printing, TheChooserOfAFileToPrintToDeletesNothing)
+{
+    const QString kept = homePath("kept");
+    QDir().mkpath(kept);
+    prompts.handle("Print To File ...", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+        chooser.setDirectory(QDir::home());
+        auto& list = find<QTreeView>(chooser, "treeView");
+        QModelIndex folder;
+        EXPECT_TRUE(waitUntil([&] {
+            folder = list.model()->index(0, 0, list.rootIndex());
+            return folder.data().toString() == "kept";
+        }));
+        list.setCurrentIndex(folder);
+        chooser.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&chooser));
+        list.setFocus();
+        press(list, "Delete");
+        chooser.reject();
+    });
+    prompts.handle("Print", [](QDialog& dialog) {
+        click(dialog, "fileBrowser");
+        dialog.reject();
+    });
+    view().runOperation(nullptr, "Hosts");
+    prompts.wait();
+    EXPECT_TRUE(QFileInfo(kept).isDir());
 }
 
 } // namespace fenlock::test

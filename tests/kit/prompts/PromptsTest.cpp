@@ -7,7 +7,11 @@
 #include "support/widgets/Driving.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QWindow>
 
@@ -154,6 +158,49 @@ TEST_F(Prompting, OpeningOffersAndTakesOnlyAcceptedFiles)
     chooseFilesToOpen(&window, {.prompt = "Select"}, [this](const QStringList& paths) { chosen << paths; });
     prompts.wait();
     EXPECT_THAT(chosen, ElementsAre(good, homePath("folder"), good, bad));
+}
+
+// The list of a chooser learns late of a file that it deleted, and a folder made or renamed meanwhile under the same
+// name left it with a row for nothing, which crashed it.
+TEST_F(Prompting, AChooserStartsAtHomeAndDeletesNothing)
+{
+    const QString working = QDir::currentPath(), kept = homePath("kept");
+    QDir().mkpath(kept);
+    QDir().mkpath(homePath("working"));
+    QDir::setCurrent(homePath("working"));
+    prompts.handle("Export", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(chooser.directory(), QDir::home());
+        EXPECT_FALSE(find(chooser, "backButton").isEnabled()) << "it has been nowhere else";
+
+        auto& list = find<QTreeView>(chooser, "treeView");
+        QModelIndex folder;
+        EXPECT_TRUE(waitUntil([&] {
+            folder = list.model()->index(0, 0, list.rootIndex());
+            return folder.data().toString() == "kept";
+        }));
+        list.setCurrentIndex(folder);
+        chooser.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&chooser));
+        list.setFocus();
+        press(list, "Delete");
+        QStringList commands;
+        QTimer::singleShot(0, &list, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu) {
+                commands = itemTitles(*menu);
+                menu->close();
+            }
+        });
+        openContextMenu(*list.viewport(), list.visualRect(folder).center());
+        EXPECT_FALSE(commands.isEmpty());
+        EXPECT_FALSE(commands.contains("Delete")) << commands.join(", ").toStdString();
+        chooser.reject();
+    });
+    chooseFileToSave(&window, {.prompt = "Export", .suffix = "fenl"}, note());
+    prompts.wait();
+    QDir::setCurrent(working);
+    EXPECT_TRUE(QFileInfo(kept).isDir());
 }
 
 TEST_F(Prompting, SoundsGoToThePlayer)

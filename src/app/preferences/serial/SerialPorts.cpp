@@ -2,10 +2,13 @@
 
 #include "platform/Files.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace fenlock {
@@ -13,8 +16,25 @@ namespace {
 
 constexpr int tries = 3;
 constexpr qsizetype answerRoom = 254;
-/// In tenths of a second.
-constexpr cc_t readTimeout = 10;
+/// How long the modem has to take a command, and to go on with its answer.
+constexpr int timeoutMilliseconds = 1000;
+
+/// Whether `fd` is ready for `events` before the deadline.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    pollfd watched{fd, events, 0};
+    int ready;
+    do {
+        ready = poll(&watched, 1, int(deadline.remainingTime()));
+    } while (ready == -1 && errno == EINTR && !deadline.hasExpired());
+    return ready == 1 && (watched.revents & events);
+}
+
+/// Whether a write or read on the non-blocking port that failed can be made again.
+bool mayTryAgain()
+{
+    return errno == EAGAIN || errno == EINTR;
+}
 
 /// A line that is not the answer: nothing, or what the modem repeats of the command.
 bool isPassedOver(QByteArrayView line, const QByteArray& command)
@@ -56,15 +76,16 @@ ModemConnection::ModemConnection(const QString& path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd == -1)
         return;
+    // The port stays non-blocking, and each write and read waits a second at the most: a port without a modem may
+    // never take what is written, held back by flow control, nor answer.
     termios options{};
-    const bool configured =
-        fcntl(fd, F_SETFL, 0) != -1 && tcgetattr(fd, &originalTTYAttrs_) != -1 && (options = originalTTYAttrs_, true);
+    const bool configured = tcgetattr(fd, &originalTTYAttrs_) != -1 && (options = originalTTYAttrs_, true);
     if (configured) {
         options.c_oflag &= ~tcflag_t(OPOST);
         options.c_cflag |= CLOCAL | CREAD;
         options.c_lflag &= ~tcflag_t(ECHO | ECHOE | ICANON | ISIG);
         options.c_cc[VMIN] = 0;
-        options.c_cc[VTIME] = readTimeout;
+        options.c_cc[VTIME] = 0;
     }
     if (!configured || tcsetattr(fd, TCSANOW, &options) == -1) {
         ::close(fd);
@@ -77,6 +98,8 @@ ModemConnection::~ModemConnection()
 {
     if (fd_ == -1)
         return;
+    // What a modem did not take is dropped: closing would wait for it to be sent, half a minute on a serial port.
+    tcflush(fd_, TCIOFLUSH);
     tcsetattr(fd_, TCSANOW, &originalTTYAttrs_);
     ::close(fd_);
 }
@@ -92,16 +115,29 @@ bool ModemConnection::InitializeModem(const QByteArray& command)
 
 bool ModemConnection::tryCommand(const QByteArray& command)
 {
-    if (::write(fd_, command.constData(), size_t(command.size())) != command.size())
-        return false;
+    QDeadlineTimer deadline(timeoutMilliseconds);
+    for (qsizetype sent = 0; sent < command.size();) {
+        if (!waitFor(fd_, POLLOUT, deadline))
+            return false;
+        const ssize_t written = ::write(fd_, command.constData() + sent, size_t(command.size() - sent));
+        if (written == -1 && !mayTryAgain())
+            return false;
+        sent += std::max<ssize_t>(written, 0);
+    }
 
     QByteArray answer;
     qsizetype lineStart = 0;
+    deadline.setRemainingTime(timeoutMilliseconds);
     while (answer.size() < answerRoom) {
         char buffer[answerRoom];
-        const ssize_t received = ::read(fd_, buffer, size_t(answerRoom - answer.size()));
-        if (received <= 0)
+        if (!waitFor(fd_, POLLIN, deadline))
             return false; // An error, or a second without a word.
+        const ssize_t received = ::read(fd_, buffer, size_t(answerRoom - answer.size()));
+        if (received == -1 && mayTryAgain())
+            continue;
+        if (received <= 0)
+            return false;
+        deadline.setRemainingTime(timeoutMilliseconds);
         answer.append(buffer, received);
         for (qsizetype end; (end = endOfLine(answer, lineStart)) != -1; lineStart = end + 1) {
             const QByteArrayView line = QByteArrayView(answer).sliced(lineStart, end - lineStart);

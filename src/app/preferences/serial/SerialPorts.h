@@ -27,8 +27,8 @@ inline constexpr char resetCommand[] = "ATS0=3\r";
 /// The serial devices below a sysfs folder of ttys that stand for hardware, sorted by name.
 std::vector<SerialPort> FindSerialPorts(const QString& ttyFolder = "/sys/class/tty");
 
-/// An open port in raw mode, with a read time-out of a second. It gives the port its old attributes back when it
-/// closes.
+/// An open port in raw mode, on which a write or a read waits a second at the most. It drops what the modem did not
+/// take and gives the port its old attributes back when it closes.
 class ModemConnection {
 public:
     /// Check `isOpen` afterwards.
