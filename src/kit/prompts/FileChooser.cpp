@@ -108,7 +108,7 @@ FileChooser::FileChooser(QWidget* parent, Purpose purpose, FileRequest request, 
     else if (!request_.accepts && !request_.suffix.isEmpty())
         request_.accepts = [suffix = request_.suffix](const QString& path) { return hasSuffix(path, suffix); };
     if (request_.accepts)
-        setProxyModel(new OfferedFiles(request_.accepts, this));
+        offerOnly(request_.accepts);
 
     // The dialog may have gone on to the folder that it remembers from the last time.
     setDirectory(startingFolder(request_.folder));
@@ -127,6 +127,22 @@ FileChooser::FileChooser(QWidget* parent, Purpose purpose, FileRequest request, 
         done(code != Accepted ? QStringList() : purpose_ == Purpose::Save ? QStringList{savedPath_} : selectedFiles());
     });
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
+}
+
+void FileChooser::offerOnly(const std::function<bool(const QString&)>& accepts)
+{
+    auto* offered = new OfferedFiles(accepts, this);
+    setProxyModel(offered);
+    // When the proxy maps its rows anew, its old indexes die with the old mapping, while the lists keep them until they
+    // lay themselves out, later: a scroll meanwhile read a freed mapping. They are laid out at once.
+    for (QAbstractItemView* list : findChildren<QAbstractItemView*>()) {
+        if (list->model() != offered)
+            continue;
+        const auto layOut = [list] { list->doItemsLayout(); };
+        connect(offered, &QAbstractItemModel::layoutChanged, list, layOut);
+        connect(offered, &QAbstractItemModel::rowsRemoved, list, layOut);
+        connect(offered, &QAbstractItemModel::modelReset, list, layOut);
+    }
 }
 
 void FileChooser::setSuffix(const QString& suffix)

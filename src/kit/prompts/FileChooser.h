@@ -42,6 +42,8 @@ public:
 private:
     QLineEdit* nameField() const;
     void acceptForSaving();
+    /// Lists only the files that `accepts` takes, and every folder.
+    void offerOnly(const std::function<bool(const QString&)>& accepts);
 
     Purpose purpose_;
     FileRequest request_;
