@@ -108,6 +108,13 @@ void FLNetworkMonitoringController::buildMenus()
         label->setMenu(&sharingMenu_);
 }
 
+// The form hides as it goes, after the timer has gone.
+FLNetworkMonitoringController::~FLNetworkMonitoringController()
+{
+    form_.IBarray_->viewport()->removeEventFilter(this);
+    form_.removeEventFilter(this);
+}
+
 // Reading the process table and the socket lists is the costliest thing that the program does each second, and
 // nobody sees the result while the pane is hidden: it is read only while the pane is shown. On showing, the table is
 // read anew as soon as the pane has been painted, which the switch to it thus does not wait for.

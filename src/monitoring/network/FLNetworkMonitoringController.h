@@ -19,6 +19,7 @@ public:
     static constexpr auto refreshInterval = std::chrono::seconds(1);
 
     explicit FLNetworkMonitoringController(PaneContext& context);
+    ~FLNetworkMonitoringController() override;
 
     QWidget& view() override { return form_; }
 
