@@ -114,17 +114,8 @@ TEST_F(Printing, TheChooserOfAFileToPrintToDeletesNothing)
     prompts.handle("Print To File ...", [&](QDialog& dialog) {
         auto& chooser = dynamic_cast<QFileDialog&>(dialog);
         chooser.setDirectory(QDir::home());
-        auto& list = find<QTreeView>(chooser, "treeView");
-        QModelIndex folder;
-        EXPECT_TRUE(waitUntil([&] {
-            folder = list.model()->index(0, 0, list.rootIndex());
-            return folder.data().toString() == "kept";
-        }));
-        list.setCurrentIndex(folder);
-        chooser.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&chooser));
-        list.setFocus();
-        press(list, "Delete");
+        focusEntry(chooser, "kept");
+        press(find<QTreeView>(chooser, "treeView"), "Delete");
         chooser.reject();
     });
     prompts.handle("Print", [](QDialog& dialog) {

@@ -174,15 +174,7 @@ TEST_F(Prompting, AChooserStartsAtHomeAndDeletesNothing)
         EXPECT_FALSE(find(chooser, "backButton").isEnabled()) << "it has been nowhere else";
 
         auto& list = find<QTreeView>(chooser, "treeView");
-        QModelIndex folder;
-        EXPECT_TRUE(waitUntil([&] {
-            folder = list.model()->index(0, 0, list.rootIndex());
-            return folder.data().toString() == "kept";
-        }));
-        list.setCurrentIndex(folder);
-        chooser.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&chooser));
-        list.setFocus();
+        const QModelIndex folder = focusEntry(chooser, "kept");
         press(list, "Delete");
         QStringList commands;
         QTimer::singleShot(0, &list, [&] {

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTest>
+#include <QTreeView>
 
 namespace fenlock::test {
 namespace {
@@ -156,6 +158,21 @@ void Prompts::respond(QDialog& dialog)
             dialog.reject();
     }
     disconnect(watch);
+}
+
+QModelIndex focusEntry(QFileDialog& chooser, const QString& name)
+{
+    auto& list = find<QTreeView>(chooser, "treeView");
+    QModelIndex entry;
+    EXPECT_TRUE(waitUntil([&] {
+        entry = list.model()->index(0, 0, list.rootIndex());
+        return entry.data().toString() == name;
+    }));
+    list.setCurrentIndex(entry);
+    chooser.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    list.setFocus();
+    return entry;
 }
 
 } // namespace fenlock::test

@@ -3,10 +3,13 @@
 #include "kit/prompts/Alert.h"
 
 #include <QDialog>
+#include <QModelIndex>
 
 #include <functional>
 #include <list>
 #include <vector>
+
+class QFileDialog;
 
 namespace fenlock::test {
 
@@ -68,5 +71,8 @@ private:
     std::vector<Alert> alerts_;
     int beeps_ = 0;
 };
+
+/// Makes the entry `name` of a file chooser's list, once listed, its current one, with the keyboard in the list.
+QModelIndex focusEntry(QFileDialog& chooser, const QString& name);
 
 } // namespace fenlock::test
