@@ -31,14 +31,6 @@ FLOverviewGeneralController::FLOverviewGeneralController(PaneContext& context, Q
     for (TAOverviewLinkView* link : form_.links())
         connect(link, &QAbstractButton::clicked, this, [this, link] { navigator().showPane(Pane(link->tag())); });
     context.observeDaemon(frontEnd::applicationChanged, this, [this] { applicationListChanged(); });
-    form_.installEventFilter(this);
-}
-
-bool FLOverviewGeneralController::eventFilter(QObject*, QEvent* event)
-{
-    if (event->type() == QEvent::Show)
-        initTabViewValues();
-    return false;
 }
 
 void FLOverviewGeneralController::updateGaugeOverview()

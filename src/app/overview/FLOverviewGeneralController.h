@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/overview/OverviewForm.h"
+#include "kit/forms/ShownWatch.h"
 #include "panes/FLTabViewController.h"
 
 namespace fenlock {
@@ -22,7 +23,6 @@ public:
     void updateStopAndFriendLists();
 
 private:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void updateGaugeOverview();
     void applicationListChanged();
     void showFirewallPicture(FirewallMode mode);
@@ -34,6 +34,7 @@ private:
     /// What the labels show; no list has this many entries, so the first refresh writes both.
     int oldStopListCount_ = 0xFFFF;
     int oldFriendListCount_ = 0xFFFF;
+    ShownWatch shown_{form_, [this] { initTabViewValues(); }};
 };
 
 } // namespace fenlock

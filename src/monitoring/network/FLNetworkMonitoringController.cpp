@@ -73,7 +73,6 @@ FLNetworkMonitoringController::FLNetworkMonitoringController(PaneContext& contex
     updateServerStatus();
     timer_.setInterval(refreshInterval);
     connect(&timer_, &QTimer::timeout, this, &FLNetworkMonitoringController::connectionTimer);
-    form_.installEventFilter(this);
     form_.IBarray_->viewport()->installEventFilter(this);
 
     if (const std::optional<Account> account = currentAccount())
@@ -108,26 +107,19 @@ void FLNetworkMonitoringController::buildMenus()
         label->setMenu(&sharingMenu_);
 }
 
-// The form hides as it goes, after the timer has gone.
+// The list's viewport goes with the form, after the controller's own members.
 FLNetworkMonitoringController::~FLNetworkMonitoringController()
 {
     form_.IBarray_->viewport()->removeEventFilter(this);
-    form_.removeEventFilter(this);
 }
 
 // Reading the process table and the socket lists is the costliest thing that the program does each second, and
 // nobody sees the result while the pane is hidden: it is read only while the pane is shown. On showing, the table is
 // read anew as soon as the pane has been painted, which the switch to it thus does not wait for.
-bool FLNetworkMonitoringController::eventFilter(QObject* watched, QEvent* event)
+bool FLNetworkMonitoringController::eventFilter(QObject*, QEvent* event)
 {
-    if (watched == &form_ && event->type() == QEvent::Show) {
-        timer_.start();
-        refreshWhenPainted_ = true;
-    } else if (watched == &form_ && event->type() == QEvent::Hide) {
-        timer_.stop();
-    } else if (event->type() == QEvent::Paint && std::exchange(refreshWhenPainted_, false)) {
+    if (event->type() == QEvent::Paint && std::exchange(refreshWhenPainted_, false))
         QMetaObject::invokeMethod(this, &FLNetworkMonitoringController::connectionTimer, Qt::QueuedConnection);
-    }
     return false;
 }
 

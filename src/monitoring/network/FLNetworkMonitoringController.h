@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/forms/ShownWatch.h"
 #include "model/system/ProcessChecks.h"
 #include "monitoring/network/ConnectionModel.h"
 #include "monitoring/network/NetworkForm.h"
@@ -54,6 +55,12 @@ private:
     bool refreshWhenPainted_ = false;
     QFileSystemWatcher computerNameWatcher_;
     WebQuery outsideAddressQuery_;
+    ShownWatch shown_{form_,
+                      [this] {
+                          timer_.start();
+                          refreshWhenPainted_ = true;
+                      },
+                      [this] { timer_.stop(); }};
 };
 
 } // namespace fenlock

@@ -42,14 +42,6 @@ FLCookiesFilterController::FLCookiesFilterController(PaneContext& context, QVari
     addCommand(menu, text("Refresh", "Filters"), std::bind_front(&Self::browserRefresh, this), applies);
     addCommand(menu, text("Show in File Manager", "Filters"), std::bind_front(&Self::revealInFinder, this), applies);
     connectEditing();
-    form_.installEventFilter(this);
-}
-
-bool FLCookiesFilterController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &form_ && event->type() == QEvent::Show)
-        showPane();
-    return FLTabViewController::eventFilter(watched, event);
 }
 
 void FLCookiesFilterController::showPane()

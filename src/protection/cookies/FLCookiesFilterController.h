@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/forms/ShownWatch.h"
 #include "panes/FLTabViewController.h"
 #include "platform/PropertyList.h"
 #include "protection/cookies/CookieTable.h"
@@ -23,9 +24,6 @@ public:
     /// Reads the stores the first time; after that only Refresh does. Showing the pane calls it too, since the pane
     /// that a tab shows first is never selected.
     void showPane();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     using Nodes = FLCookieTree::Nodes;
@@ -64,6 +62,7 @@ private:
     CookieTable table_;
     CookiesForm form_;
     FLCookieTree* currentDomain_ = nullptr; ///< Set only while exactly one domain is selected.
+    ShownWatch shown_{form_, [this] { showPane(); }};
 };
 
 } // namespace fenlock

@@ -102,7 +102,6 @@ FLDataFilterController::FLDataFilterController(PaneContext& context)
     attach(form_, {form_.IBmatrix_});
     connect(form_.IBarray_->header()->zoomButton(), &QAbstractButton::clicked, this,
             &FLDataFilterController::updateInfoBox);
-    form_.installEventFilter(this);
 }
 
 void FLDataFilterController::initTabViewValues()
@@ -118,13 +117,6 @@ bool FLDataFilterController::validateMenuAction(StandardAction action) const
     if (action == StandardAction::Print)
         return true;
     return action == StandardAction::SelectAll && !locked() && !vault().items.isEmpty();
-}
-
-bool FLDataFilterController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &form_ && event->type() == QEvent::Show)
-        updateInfoBox();
-    return FLTabViewFilterController::eventFilter(watched, event);
 }
 
 void FLDataFilterController::updateInfoBox()

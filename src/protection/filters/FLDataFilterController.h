@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/forms/ShownWatch.h"
 #include "protection/filters/DataVaultForm.h"
 #include "protection/filters/FLDataEditorController.h"
 
@@ -46,7 +47,6 @@ private:
     void switchMode(int tag) override;
     void print() override;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void updateInfoBox();
     void switchEntry(int row, bool on);
 
@@ -54,6 +54,7 @@ private:
     DataVaultForm form_;
     FLDataEditorController dataEditorController_;
     quint64 removedGeneration_ = 0;
+    ShownWatch shown_{form_, [this] { updateInfoBox(); }};
 };
 
 } // namespace fenlock
