@@ -69,6 +69,12 @@ TEST_F(Saver, ADraggedOrderRetitlesTheChartsAndIsKeptOnlyAfterOK)
     for (const QString button : {"Cancel", "OK"}) {
         prompts.handle("Fenlock Screen Saver", [&](QDialog& sheet) {
             auto& table = find<FLTableView>(sheet, "IBarray_");
+            // The keys move the first service before anything was clicked, and back again.
+            ASSERT_EQ(table.selectedRow(), 0);
+            QTest::keyClick(&table, Qt::Key_Down, Qt::AltModifier);
+            EXPECT_EQ(table.selectedRow(), 1);
+            QTest::keyClick(&table, Qt::Key_Up, Qt::AltModifier);
+            EXPECT_EQ(table.selectedRow(), 0);
             EXPECT_FALSE(moveRow(table, 0, 1));
             EXPECT_TRUE(moveRow(table, 0, 3));
             clickButton(sheet, button);

@@ -114,15 +114,9 @@ void ListHeader::enableSorting(const SortOrder& initial, UserDefaults& defaults,
 void ListHeader::setSortOrder(const SortOrder& order)
 {
     sortOrder_ = order;
-    // The style draws Qt's ascending order as an arrow pointing up.
-    const bool arrowPointsUp = order.ascending != ascendingArrowPointsDown_;
-    setSortIndicator(sectionOf(order.column), arrowPointsUp ? Qt::AscendingOrder : Qt::DescendingOrder);
-}
-
-void ListHeader::setAscendingArrowPointsDown(bool down)
-{
-    ascendingArrowPointsDown_ = down;
-    setSortOrder(sortOrder_);
+    // Every list points an ascending column's arrow down, to where its values grow. The style draws Qt's ascending
+    // order as an arrow pointing up, so the orders are swapped here.
+    setSortIndicator(sectionOf(order.column), order.ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 FLTableHeaderZoomView* ListHeader::zoomButton()

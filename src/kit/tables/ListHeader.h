@@ -54,9 +54,6 @@ public:
     /// Only moves the indicator: nothing is saved or signalled.
     void setSortOrder(const SortOrder& order);
 
-    /// Makes the indicator of an ascending column point down, to where its values grow, rather than up.
-    void setAscendingArrowPointsDown(bool down);
-
     /// The button in the corner, which appears when it is first asked for.
     FLTableHeaderZoomView* zoomButton();
 
@@ -83,7 +80,6 @@ private:
     SortOrder sortOrder_;
     FLTableHeaderZoomView* zoomButton_ = nullptr;
     bool arranging_ = false;
-    bool ascendingArrowPointsDown_ = false;
 };
 
 } // namespace fenlock
