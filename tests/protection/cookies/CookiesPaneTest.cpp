@@ -4,6 +4,7 @@
 #include "support/FakeProgram.h"
 #include "support/Unprivileged.h"
 
+#include <QCursor>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -226,6 +227,21 @@ TEST_F(CookiesPaneTest, ExpiriesStayWithinWhatAStoreHolds)
     QMenu& menu = *find<FLRoundedTextField>(view(), "IBexpirationLabel_").menu();
 
     EXPECT_FALSE(findCommand(menu, "Shorten by a Day").isEnabled());
+    // Once the menu is gone, the label looks as it did before it was pressed.
+    auto& label = find<FLRoundedTextField>(view(), "IBexpirationLabel_");
+    const QImage unpressed = label.grab().toImage();
+    QCursor::setPos(label.mapToGlobal(label.rect().center()));
+    QTest::mouseMove(&label, label.rect().center());
+    QTest::mousePress(&label, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return menu.isVisible(); }));
+    const QRect item = menu.actionGeometry(&findCommand(menu, "Extend by a Year"));
+    QCursor::setPos(menu.mapToGlobal(item.center()));
+    QTest::mouseMove(&menu, item.center());
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, item.center());
+    settle();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(label.grab().toImage(), unpressed);
+    chooseCommand(menu, "Shorten by a Year");
     chooseCommand(menu, "Shorten by an Hour");
     EXPECT_EQ(linesOf(store), line("a.test", "n", "3000082800"));
 
