@@ -193,6 +193,20 @@ void ListHeader::fitColumns()
         growing.push_back(sections.back());
 
     int spare = width() - wantedWidth();
+    if (spare < 0) {
+        // Short of room, the other columns give way before the growing ones, which hold what is read.
+        int lack = -spare;
+        std::vector<int> sizes;
+        for (const int section : sections)
+            sizes.push_back(columns_[size_t(section)].width);
+        for (const bool grows : {false, true})
+            lack = giveWay(
+                sections, sizes, [&](int section) { return bool(std::ranges::count(growing, section)) == grows; },
+                lack);
+        for (size_t index = 0; index < sections.size(); ++index)
+            resizeSection(sections[index], sizes[index]);
+        return;
+    }
     int sharesLeft = int(growing.size());
     for (const int section : sections) {
         const TableColumn& column = columns_[size_t(section)];
@@ -201,6 +215,29 @@ void ListHeader::fitColumns()
         spare -= size - column.width;
         resizeSection(section, size);
     }
+}
+
+// Narrows the chosen columns by `lack` in all, each in proportion to its room above its least width. Returns what
+// they could not give.
+int ListHeader::giveWay(const std::vector<int>& sections, std::vector<int>& sizes,
+                        const std::function<bool(int)>& chosen, int lack) const
+{
+    int roomLeft = 0;
+    for (size_t index = 0; index < sections.size(); ++index)
+        if (chosen(sections[index]))
+            roomLeft += std::max(0, sizes[index] - columns_[size_t(sections[index])].minWidth);
+    const int taken = std::min(lack, roomLeft);
+    int takeLeft = taken;
+    for (size_t index = 0; index < sections.size() && roomLeft > 0; ++index) {
+        if (!chosen(sections[index]))
+            continue;
+        const int room = std::max(0, sizes[index] - columns_[size_t(sections[index])].minWidth);
+        const int part = int(qint64(takeLeft) * room / roomLeft);
+        sizes[index] -= part;
+        takeLeft -= part;
+        roomLeft -= room;
+    }
+    return lack - taken;
 }
 
 void ListHeader::userResized(int section, int size)

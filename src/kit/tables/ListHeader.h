@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 
+#include <functional>
 #include <vector>
 
 namespace fenlock {
@@ -73,6 +74,8 @@ private:
     std::vector<int> readLayout(const QVariantList& layout);
     void arrange(const std::vector<int>& sections, bool hideOthers);
     void fitColumns();
+    int giveWay(const std::vector<int>& sections, std::vector<int>& sizes, const std::function<bool(int)>& chosen,
+                int lack) const;
     void userResized(int section, int size);
     void titleClicked(int section);
 

@@ -4,6 +4,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
+
+#include <numeric>
 
 namespace fenlock {
 namespace {
@@ -169,6 +172,14 @@ TEST_F(LogPaneTest, TheAdvancedColumnsKeepALayoutOfTheirOwn)
     EXPECT_EQ(cellText(table(), 1, "Flags"), "AS");
     EXPECT_EQ(cellText(table(), 1, "Interface"), "eth0");
     EXPECT_EQ(cellText(table(), 0, "Source Address"), "203.0.113.66");
+    // At the pane's least size the kind, which people read, keeps its width in view: the narrow columns give way.
+    settle();
+    const std::vector<TableColumn> shown = table().header()->tableColumns();
+    EXPECT_EQ(shown.back().width, 170);
+    EXPECT_LE(
+        std::accumulate(shown.begin(), shown.end(), 0, [](int sum, const TableColumn& c) { return sum + c.width; }),
+        table().viewport()->width());
+    EXPECT_FALSE(table().horizontalScrollBar()->isVisible());
 
     click(box("IBdisplayAdvanced_"));
     EXPECT_EQ(shownColumns(table()), standardColumns);
