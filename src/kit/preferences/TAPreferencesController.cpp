@@ -110,13 +110,18 @@ void TAPreferencesController::showPanelAtIndex(int index)
     fitWindow();
 }
 
-// A window that changes its size keeps its top edge. It only grows wider for a panel that would be clipped.
+// A window that changes its size keeps its top edge, unless it would then end below the screen's free area: then it
+// moves up as far as it must. It only grows wider for a panel that would be clipped.
 void TAPreferencesController::fitWindow()
 {
     const QLayout& column = *window_->layout();
     const int width = std::max(window_->width(), column.totalMinimumSize().width());
     window_->setFixedSize(width, column.hasHeightForWidth() ? column.totalHeightForWidth(width)
                                                             : column.totalSizeHint().height());
+    const QRect area = window_->screen()->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    if (frame.bottom() > area.bottom())
+        window_->move(window_->x(), std::max(area.top(), area.bottom() + 1 - frame.height()));
 }
 
 bool TAPreferencesController::eventFilter(QObject*, QEvent* event)
