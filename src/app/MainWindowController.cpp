@@ -1,5 +1,6 @@
 #include "app/MainWindowController.h"
 #include "app/setup/SUAMainController.h"
+#include "app/window/ApplicationTitle.h"
 
 #include "kit/prompts/Alert.h"
 
@@ -19,6 +20,7 @@ Tab firstTab(const UserDefaults& defaults)
 MainWindowController::MainWindowController(Authorization& authorization, bool administrator)
     : authorization_(authorization), locked_(!administrator)
 {
+    setProgramName(applicationTitle);
     buildMenus();
     connect(&IBwindow_, &MainWindow::tabClicked, this, &MainWindowController::showTabViewNumber);
     connect(&IBwindow_, &MainWindow::closed, this, &MainWindowController::terminate);
