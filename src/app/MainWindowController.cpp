@@ -1,6 +1,5 @@
 #include "app/MainWindowController.h"
 #include "app/setup/SUAMainController.h"
-#include "app/window/ApplicationTitle.h"
 
 #include "kit/prompts/Alert.h"
 
@@ -20,7 +19,6 @@ Tab firstTab(const UserDefaults& defaults)
 MainWindowController::MainWindowController(Authorization& authorization, bool administrator)
     : authorization_(authorization), locked_(!administrator)
 {
-    setProgramName(applicationTitle);
     buildMenus();
     connect(&IBwindow_, &MainWindow::tabClicked, this, &MainWindowController::showTabViewNumber);
     connect(&IBwindow_, &MainWindow::closed, this, &MainWindowController::terminate);

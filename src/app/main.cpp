@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(applicationIdentifier);
     QApplication::setWindowIcon(picture("Fenlock"));
     QApplication::setQuitOnLastWindowClosed(false);
-    setProgramName(applicationTitle); // the main window's controller names it too, but comes after this alert
+    setProgramName(applicationTitle);
 
     SingleInstance instance;
     if (!instance.claim())

@@ -1,6 +1,7 @@
 #include "backup-reminder/SLAlertMainController.h"
 #include "kit/look/Pictures.h"
 #include "kit/look/Theme.h"
+#include "kit/prompts/Alert.h"
 
 #include <QApplication>
 
@@ -8,7 +9,7 @@ int main(int argc, char** argv)
 {
     using namespace fenlock;
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(text("Backup Reminder"));
+    setProgramName(text("Backup Reminder"));
     applyTheme(application);
     QApplication::setWindowIcon(picture("Alert Informational"));
     SLAlertMainController().run();

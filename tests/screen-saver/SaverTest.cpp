@@ -2,6 +2,8 @@
 #include "screen-saver/SaverHost.h"
 #include "screen-saver/ServiceOrder.h"
 
+#include "kit/prompts/Alert.h"
+
 #include "support/panes/DaemonTest.h"
 #include "support/ports/ScriptedPort.h"
 #include "support/widgets/Lists.h"
@@ -91,7 +93,11 @@ TEST_F(Saver, WithoutTheDaemonThereAreNoChartsAndNothingToConfigure)
     SaverSession session;
     EXPECT_TRUE(titlesOf(FenlockSaverView(session, {1024, 768}, false)).isEmpty());
 
-    prompts.answer("Fenlock Q is not installed or running on this Computer");
+    setProgramName("Fenlock Screen Saver"); // as the program names itself when it starts
+    prompts.handle("Fenlock Q is not installed or running on this Computer", [](QDialog& alert) {
+        EXPECT_EQ(alert.windowTitle(), "Fenlock Screen Saver");
+        alert.reject();
+    });
     SaverHost().configure();
 }
 
