@@ -3,10 +3,8 @@
 #include "kit/controls/Focus.h"
 #include "kit/look/Shapes.h"
 
-#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -78,19 +76,8 @@ void FLRoundedTextField::mousePressEvent(QMouseEvent* event)
 
 void FLRoundedTextField::popUpMenu()
 {
-    if (!menu_)
-        return;
-    connect(menu_, &QMenu::aboutToHide, this, &FLRoundedTextField::menuWillClose, Qt::UniqueConnection);
-    menu_->popup(mapToGlobal(QPoint(0, height() + menuGap)));
-}
-
-// The menu takes the pointer without telling the label that it left, so the label would go on looking pressed.
-void FLRoundedTextField::menuWillClose()
-{
-    QTimer::singleShot(0, this, [this] {
-        setAttribute(Qt::WA_UnderMouse, rect().contains(mapFromGlobal(QCursor::pos())));
-        update();
-    });
+    if (menu_)
+        menu_->popup(mapToGlobal(QPoint(0, height() + menuGap)));
 }
 
 } // namespace fenlock

@@ -32,7 +32,6 @@ protected:
 private:
     QMargins textMargins() const { return {10, 2, roundsAllBorders_ ? 22 : 4, 2}; }
     void popUpMenu();
-    void menuWillClose();
 
     QPointer<QMenu> menu_;
     bool roundsAllBorders_ = false;
