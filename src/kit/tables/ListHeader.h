@@ -74,6 +74,8 @@ private:
     std::vector<int> readLayout(const QVariantList& layout);
     void arrange(const std::vector<int>& sections, bool hideOthers);
     void fitColumns();
+    int leastWidth(int section) const;
+    int usualWidth(int section) const;
     int giveWay(const std::vector<int>& sections, std::vector<int>& sizes, const std::function<bool(int)>& chosen,
                 int lack) const;
     void userResized(int section, int size);

@@ -233,7 +233,10 @@ TEST_F(Table, ColumnsFillTheWidthAndComeBackAsTheyWereLeft)
     again.setTableModel(&model);
     again.header()->setAutosaveName(defaults, "Names");
     EXPECT_THAT(shownColumns(again), ElementsAre("length", "on", "name", "service"));
-    EXPECT_EQ(again.columnWidth(2), 48);
+    // As narrow as a column goes: its title stays whole.
+    EXPECT_GT(table.columnWidth(2), header.fontMetrics().horizontalAdvance("Service"));
+    EXPECT_LT(table.columnWidth(2), 80);
+    EXPECT_EQ(again.columnWidth(2), table.columnWidth(2));
 
     EXPECT_FALSE(header.setColumnLayout({QVariantMap{{"Identifier", "unknown"}}, 7}));
     header.showColumns({"service", "name"});
