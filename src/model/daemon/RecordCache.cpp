@@ -56,7 +56,7 @@ template <class Record>
 PortStatus RecordCache::push(const Cached<Record>& cached, PortStatus (DaemonClient::*set)(const Record&) const,
                              const ChangeLog& log)
 {
-    if (cached.lastFetch_ != PortStatus::Success)
+    if (!cached.mayBeSent())
         return reportChange(PortStatus::Withheld, cached.lastFetch_);
     const PortStatus status = command(set, *cached);
     if (status == PortStatus::Success)

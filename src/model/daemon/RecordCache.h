@@ -27,6 +27,8 @@ public:
     quint64 generation() const { return generation_; }
     /// Whether any fetch has succeeded. Until then the record is empty.
     bool isLoaded() const { return generation_ != 0; }
+    /// Whether its set would send it: its last fetch succeeded.
+    bool mayBeSent() const { return lastFetch_ == PortStatus::Success; }
 
 private:
     friend class RecordCache;

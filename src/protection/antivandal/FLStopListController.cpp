@@ -22,7 +22,7 @@ FLStopListController::FLStopListController(PaneContext& context)
     tableMenu_->addSeparator();
     addCommand(
         tableMenu_, text("Move to Trusted Group", "Antivandal"), [this] { switchToTrustedGroup(); },
-        [this] { return !locked() && selectedRow().has_value() && records().gFriendList.isLoaded(); });
+        [this] { return !locked() && selectedRow().has_value() && records().gFriendList.mayBeSent(); });
 }
 
 void FLStopListController::switchHost(int row, bool on)
@@ -56,7 +56,8 @@ void FLStopListController::showReason(const FLStopListItem& item)
 void FLStopListController::switchToTrustedGroup()
 {
     const std::optional<int> row = selectedRow();
-    if (locked() || !row || !records().gFriendList.isLoaded())
+    // Half a move would leave the host neither blocked nor trusted.
+    if (locked() || !row || !records().gFriendList.mayBeSent())
         return;
     const FLStopListItem moved = list()->items[*row];
     list()->items.removeAtIndex(*row);

@@ -240,16 +240,14 @@ TEST_F(StopList, AChangeThatIsNotSentIsNotLogged)
     EXPECT_TRUE(logged().isEmpty());
 }
 
-TEST_F(StopList, NoHostMovesToATrustedGroupThatWasNeverRead)
+// The trusted group would not be sent, and the host would be neither blocked nor trusted.
+TEST_F(StopList, NoHostMovesToATrustedGroupThatCannotBeSent)
 {
     store({{.address = 0xC0000201, .endDate = -1}});
+    open();
     standin.kill();
-    context.load();
+    context.records.MPGetFriendList();
     standin.start();
-    context.records.MPGetStopList();
-    pane.emplace(context);
-    pane->initTabViewValues();
-    showWindow(view());
     selectRows(table(), {0});
     EXPECT_FALSE(findCommand(*contextMenu(table(), 0), "Move to Trusted Group").isEnabled());
     pane->switchToTrustedGroup();
