@@ -110,10 +110,11 @@ void RecordCache::probeEnded()
     }
 }
 
+// Only ever sooner: notifications that come often must not put the try off for good.
 void RecordCache::probeSoon()
 {
     probeInterval_ = firstProbeInterval;
-    if (probeTimer_.isActive())
+    if (probeTimer_.isActive() && probeTimer_.remainingTimeAsDuration() > probeInterval_)
         probeTimer_.start(probeInterval_);
 }
 
