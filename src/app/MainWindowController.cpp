@@ -84,8 +84,7 @@ void MainWindowController::showInterface()
 
 void MainWindowController::applicationWillTerminate()
 {
-    if (activeTabController_)
-        frame_.save();
+    frame_.save();
     context_.defaults.synchronize();
     authorization_.RemoveEveryPrivilege();
     if (isInitialized_)
@@ -160,6 +159,8 @@ void MainWindowController::setLocked(bool locked)
     normalZoomedWindow_.setLocked(locked);
     specialZoomedWindow_.setLocked(locked);
     ipHistory_.setLocked(locked);
+    if (locked)
+        preferences_.close();
 }
 
 } // namespace fenlock
