@@ -70,7 +70,9 @@ private:
     void reportFailedPush();
 
     void lockUnlock();
-    void setLocked(bool locked);
+    void lockInterface();
+    void unlockInterface();
+    void setEveryWindowLocked(bool locked);
 
     std::array<FLTabController*, 6> tabControllers();
     FLTabController& controllerOf(Tab tab);
