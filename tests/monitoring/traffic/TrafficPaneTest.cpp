@@ -68,6 +68,11 @@ TEST_F(TrafficPane, ADoubleClickShowsEachDirectionWithItsOwnStoredScale)
     EXPECT_EQ(incoming.scale().topValue, 512'000u);
     EXPECT_EQ(incoming.currentValueText(), "Average traffic: 8.00 kb/s");
     EXPECT_FALSE(find<FLTrafficChartView>(view(), "IBhistogramOut_").showBits());
+
+    // A stored scale below 0 counts as the automatic one, and choosing that again stores nothing.
+    context.defaults.setValue("Scale Out", -5);
+    chooseCommand(*openContextMenu(find(view(), "IBhistogramOut_"), {50, 50}), "Automatic");
+    EXPECT_EQ(context.defaults.value("Scale Out"), -5);
 }
 
 TEST_F(TrafficPane, TheLockTakesAwayResetAndModifyOnly)
