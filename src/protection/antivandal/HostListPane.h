@@ -103,6 +103,8 @@ protected:
     /// The entry of the one selected row.
     Item* selectedItem() const;
 
+    /// Shows the list's entries in the order they are in, after a change that sorts nothing.
+    void reloadArray() { model_.reloadData(); }
     /// Sends the list, and then what `log` tells of the change, unless the list did not go out.
     PortStatus push(const ChangeLog& log = {}) const { return Traits::push(records(), log); }
     /// The log record that tells the daemon of a host added or removed.
