@@ -70,7 +70,7 @@ void FLStopListController::switchToTrustedGroup()
     }
     // A host that the daemon still blocks is not trusted as well.
     if (push({event(LogKind::HostUnblocked, moved)}) != PortStatus::Success) {
-        sortArray();
+        reloadArray();
         return;
     }
     records().gFriendList->items.add({.address = moved.address,
