@@ -256,6 +256,19 @@ TEST_F(StopList, NoHostMovesToATrustedGroupThatCannotBeSent)
     EXPECT_TRUE(logged().isEmpty());
 }
 
+TEST_F(StopList, AHostThatStaysBlockedIsNotTrustedAsWell)
+{
+    store({{.address = 0xC0000201, .endDate = -1}});
+    open();
+    standin.kill();
+    context.records.MPGetStopList();
+    standin.start();
+    chooseContextCommand(table(), 0, "Move to Trusted Group");
+    EXPECT_EQ(storedStopList().items.count(), 1);
+    EXPECT_TRUE(storedFriendList().items.isEmpty());
+    EXPECT_TRUE(logged().isEmpty());
+}
+
 TEST_F(StopList, MovesAHostToTheTrustedGroupWithItsTimeLeft)
 {
     store({{.address = 0xC0000201, .endDate = qint32(now + 7200), .dateAdded = qint32(now - 60), .comment = "c"}});
