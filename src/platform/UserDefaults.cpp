@@ -21,6 +21,8 @@ void store(QVariantMap& values, const QString& key, const QVariant& value)
 
 UserDefaults::UserDefaults(const QString& identifier) : path_(configurationFolder() + '/' + identifier + ".plist")
 {
+    if (const Result<> kept = keepPrivate(path_); !kept)
+        systemLog(kept.error().message);
     if (const auto stored = readPropertyList(path_))
         values_ = stored->toMap();
     else if (QFile::exists(path_))
@@ -60,7 +62,7 @@ void UserDefaults::synchronize()
     for (const auto& [key, value] : changes_.asKeyValueRange())
         store(merged, key, value);
 
-    if (const auto written = writePropertyList(path_, merged, {.createFolders = true}))
+    if (const auto written = writePropertyList(path_, merged, {.secret = true, .createFolders = true}))
         changes_.clear();
     else
         systemLog(written.error().message);

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace fenlock {
 namespace {
 
@@ -27,6 +29,33 @@ TEST(UserDefaults, ChangesAreWrittenSoonAndAtTheLatestOnDestruction)
     const UserDefaults defaults;
     EXPECT_FALSE(defaults.contains("Default Panel"));
     EXPECT_EQ(defaults.value("Servers").toStringList(), (QStringList{"a", "b"}));
+}
+
+mode_t modeOfDefaults()
+{
+    struct stat status {};
+    EXPECT_EQ(stat(qPrintable(defaultsFile()), &status), 0);
+    return status.st_mode & 07777;
+}
+
+// Settings can hold keys: the backup programs keep the key of their stored passwords there.
+TEST(UserDefaults, TheFileIsTheOwnersAloneHoweverItWasFound)
+{
+    {
+        UserDefaults defaults;
+        defaults.setValue("Password Key", "abcdefgh");
+    }
+    EXPECT_EQ(modeOfDefaults(), 0600u) << "a new file";
+
+    chmod(qPrintable(defaultsFile()), 0644);
+    UserDefaults defaults;
+    EXPECT_EQ(modeOfDefaults(), 0600u) << "found looser";
+    EXPECT_EQ(defaults.value("Password Key").toString(), "abcdefgh");
+
+    chmod(qPrintable(defaultsFile()), 0666);
+    defaults.setValue("Password Key", "hgfedcba");
+    defaults.synchronize();
+    EXPECT_EQ(modeOfDefaults(), 0600u) << "replaced";
 }
 
 TEST(UserDefaults, KeysThatWereEditedMeanwhileAreKept)
