@@ -167,8 +167,9 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
     const mode_t mode = options.secret ? privateMode : replacing ? old.st_mode & 07777 : options.newFileMode;
     for (const Naming naming : {Naming::None, Naming::Own}) {
         Temporary temporary(folder, prefix, naming, setsMode ? privateMode : mode);
+        // Where the file system makes no file without a name, the copy gets one from the start.
         if (!temporary.file && naming == Naming::None)
-            continue; // This file system makes no file without a name.
+            continue;
         if (replacing) // Only root may give a file away; for others it stays their own.
             std::ignore = fchown(temporary.file.get(), old.st_uid, old.st_gid);
         const bool written = temporary.file && (!setsMode || fchmod(temporary.file.get(), mode) == 0) &&

@@ -83,10 +83,13 @@ TEST(Files, AWriteRemovesTheLeftoversOfEarlierWritesOfTheSameFileAndNothingElse)
 {
     const QString folder = homePath("leftovers");
     const QString target = putFile(folder + "/target", "old");
-    const QStringList kept{".fenlock-other.0123456789abcdef", ".fenlock-target.0123", ".fenlock-target.0123456789ABCDEF",
-                           ".fenlock-target.fedcba9876543210", "target", "target.0123456789abcdef"};
-    for (const QString& name : kept.sliced(0, 4) + kept.sliced(5))
+    const QStringList others{".fenlock-other.0123456789abcdef", ".fenlock-target.0123",
+                             ".fenlock-target.0123456789ABCDEF", ".fenlock-target.fedcba9876543210",
+                             "target.0123456789abcdef"};
+    for (const QString& name : others)
         putFile(folder + '/' + name);
+    QStringList kept = others + QStringList{"target"};
+    kept.sort();
     putFile(folder + "/.fenlock-target.0123456789abcdef", "cut short");
     putFile(folder + "/.fenlock-target.00000000000000ff", "cut short");
     // A write that is still going on holds its copy locked.

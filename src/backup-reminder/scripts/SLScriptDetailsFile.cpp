@@ -141,8 +141,8 @@ Result<> SLScriptDetails::savePrefs() const
         {keys::brushedMetalWindow, decimal(brushedMetalWindow_)},
     };
     // What a load could not read stays in the file as it is, until the model has something in its place.
-    for (const auto& [key, isEmpty] :
-         {std::pair(keys::configurations, exceptionsConfigurations.isEmpty()), std::pair(keys::scripts, scripts_.empty())}) {
+    for (const auto& [key, isEmpty] : {std::pair(keys::configurations, exceptionsConfigurations.isEmpty()),
+                                       std::pair(keys::scripts, scripts_.empty())}) {
         if (isEmpty && unreadableLists_.contains(key))
             values.remove(key);
     }
