@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <tuple>
+
 namespace fenlock {
 namespace {
 
@@ -56,8 +58,9 @@ void UserDefaults::synchronize()
         return;
 
     const auto stored = readPropertyList(path_);
-    if (!stored) // A slip in a hand-edited file should not cost its owner the rest.
-        QFile::copy(path_, path_ + ".unreadable");
+    // A slip in a hand-edited file should not cost its owner the rest.
+    if (!stored && QFile::copy(path_, path_ + ".unreadable"))
+        std::ignore = keepPrivate(path_ + ".unreadable");
     QVariantMap merged = stored ? stored->toMap() : values_;
     for (const auto& [key, value] : changes_.asKeyValueRange())
         store(merged, key, value);

@@ -73,10 +73,17 @@ TEST(UserDefaults, AnUnreadableFileIsReportedAndPutAside)
 {
     putFile(defaultsFile(), "{ slip = ");
     const LogCapture log;
-    UserDefaults().setValue("key", true);
+    {
+        UserDefaults defaults;
+        chmod(qPrintable(defaultsFile()), 0644); // By the hand that edits it.
+        defaults.setValue("key", true);
+    }
 
     EXPECT_TRUE(log.contains("is not a property list"));
     EXPECT_EQ(contentOf(defaultsFile() + ".unreadable"), "{ slip = ");
+    struct stat status {};
+    stat(qPrintable(defaultsFile() + ".unreadable"), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << "it is settings too";
     EXPECT_TRUE(UserDefaults().value("key").toBool());
 }
 
