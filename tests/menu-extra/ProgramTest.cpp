@@ -66,6 +66,24 @@ TEST_F(Program, RunsOnceAndQuitsWhenAsked)
     EXPECT_TRUE(hasEnded());
 }
 
+TEST(ProgramOptions, HelpAndVersionNeedNoDisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    QProcess menu;
+    menu.setProcessEnvironment(environment);
+    for (const auto& [option, start] : {std::pair("--help", "Usage: "), std::pair("--version", "FenlockMenu 3.")}) {
+        menu.start(programPath("FenlockMenu"), {option});
+        ASSERT_TRUE(menu.waitForFinished());
+        EXPECT_EQ(menu.exitStatus(), QProcess::NormalExit) << option;
+        EXPECT_EQ(menu.exitCode(), 0) << option;
+        EXPECT_THAT(menu.readAllStandardOutput().toStdString(), testing::StartsWith(start));
+    }
+    EXPECT_FALSE(isRunning());
+}
+
 TEST_F(Program, ALogoutEndsItTheSameWay)
 {
     ASSERT_TRUE(waitUntil(isRunning));
