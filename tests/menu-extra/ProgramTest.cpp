@@ -68,19 +68,7 @@ TEST_F(Program, RunsOnceAndQuitsWhenAsked)
 
 TEST(ProgramOptions, HelpAndVersionNeedNoDisplay)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    QProcess menu;
-    menu.setProcessEnvironment(environment);
-    for (const auto& [option, start] : {std::pair("--help", "Usage: "), std::pair("--version", "FenlockMenu 3.")}) {
-        menu.start(programPath("FenlockMenu"), {option});
-        ASSERT_TRUE(menu.waitForFinished());
-        EXPECT_EQ(menu.exitStatus(), QProcess::NormalExit) << option;
-        EXPECT_EQ(menu.exitCode(), 0) << option;
-        EXPECT_THAT(menu.readAllStandardOutput().toStdString(), testing::StartsWith(start));
-    }
+    expectOptionsWithoutDisplay("FenlockMenu", "FenlockMenu 3.");
     EXPECT_FALSE(isRunning());
 }
 
