@@ -53,6 +53,9 @@ struct WidthPolicy {
     bool capped = false;
 };
 
-std::vector<qreal> printedWidths(const std::vector<TableColumn>& columns, qreal available, const WidthPolicy& policy);
+/// `needs` are the widths that the columns' titles and contents take whole, when known: a table that is too wide
+/// first gives up what its columns have beyond them.
+std::vector<qreal> printedWidths(const std::vector<TableColumn>& columns, qreal available, const WidthPolicy& policy,
+                                 const std::vector<qreal>& needs = {});
 
 } // namespace fenlock
