@@ -42,8 +42,9 @@ private:
 
 /// How the columns' widths on the screen are adapted to the paper.
 struct WidthPolicy {
-    /// Narrows columns towards their least widths while the table is too wide; then there is never less than
-    /// nothing to spare. Without it, a lack of width is shared like spare width.
+    /// Narrows the columns while the table is too wide: first by what they have beyond their titles and contents,
+    /// which a list too wide for them prints in a smaller size, then towards their least widths; then there is never
+    /// less than nothing to spare. Without it, a lack of width is shared like spare width.
     bool shrinkToFit = false;
     /// The identifiers of the columns that get spare width.
     QStringList sharingColumns;
