@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "kit/look/Geometry.h"
 #include "platform/Notifications.h"
 #include "support/FakeProgram.h"
 #include "support/ports/ScriptedPort.h"
@@ -35,6 +36,21 @@ TEST_F(Shell, TheResizableTabsShareASizeThatOutlastsFixedTabsAndARestart)
     EXPECT_EQ(window().pos(), QPoint(40, 30));
     clickButton(window(), "Filters");
     EXPECT_EQ(window().size(), enlarged);
+}
+
+TEST_F(Shell, ATabThatNeedsMoreRoomThanTheSavedSizeSharesTheSizeItGrewTo)
+{
+    UserDefaults saved;
+    saved.setValue("Main Window Frame 2", "{{40, 30}, {100, 100}}");
+    saved.setValue("Main Window Content Frame 2", "{{0, 0}, {10, 10}}");
+    saved.synchronize();
+    launch();
+    clickButton(window(), "Firewall");
+    const QSize content = window().IBbackRectangle_->size();
+    quit();
+    const std::optional<QRect> stored = rectFromString(UserDefaults().value("Main Window Content Frame 2").toString());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), content);
 }
 
 TEST_F(Shell, OpensOnTheDefaultPanelAndFollowsRequestsForAPane)
@@ -219,10 +235,12 @@ TEST_F(Shell, AnswersOfJunkChangeNothingAndTheDaemonIsShownAgainWhenItIsBack)
         settle();
         EXPECT_EQ(records().gSettings.generation(), generation);
 
-        prompts.answer("Daemon not running");
+        // It answers, so it runs; what it says cannot be read.
+        prompts.answer("The firewall daemon's reply was damaged");
         records().gSettings->firewallMode = FirewallMode::NoNetwork;
         records().MPSetSettings();
         prompts.wait();
+        EXPECT_TRUE(prompts.lastAlert().message.startsWith("The firewall daemon answered, but its reply could not"));
         for (const QByteArray& request : junk.takeRequests())
             EXPECT_NE(request[11], char(MessageId::SetSettings)) << "the settings were sent";
     }

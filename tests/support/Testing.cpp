@@ -1,6 +1,7 @@
 #include "support/Testing.h"
 
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -9,6 +10,7 @@
 #include <QMutex>
 #include <QProcess>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 namespace fenlock::test {
 namespace {
@@ -30,6 +32,24 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+void expectOptionsWithoutDisplay(const QString& program, const QString& version)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    for (const auto& [option, start] :
+         {std::pair(QString("--help"), QString("Usage: ")), std::pair(QString("--version"), version)}) {
+        process.start(programPath(program), {option});
+        ASSERT_TRUE(process.waitForFinished()) << option.toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << option.toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << option.toStdString();
+        EXPECT_THAT(process.readAllStandardOutput().toStdString(), testing::StartsWith(start.toStdString()));
+    }
 }
 
 QString homePath(const QString& relative)
@@ -59,6 +79,23 @@ QString textOfPdf(const QString& path)
     if (!reader.waitForFinished() || reader.exitCode() != 0)
         ADD_FAILURE() << "no text in " << path.toStdString();
     return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+std::vector<PrintedWord> wordsOfPdf(const QString& path)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", path, "-"});
+    if (!reader.waitForFinished() || reader.exitCode() != 0)
+        ADD_FAILURE() << "no words in " << path.toStdString();
+    std::vector<PrintedWord> words;
+    QXmlStreamReader page(reader.readAllStandardOutput());
+    while (!page.atEnd()) {
+        if (page.readNext() != QXmlStreamReader::StartElement || page.name() != u"word")
+            continue;
+        const double x = page.attributes().value("xMin").toDouble(), y = page.attributes().value("yMin").toDouble();
+        words.push_back({page.readElementText(), x, y});
+    }
+    return words;
 }
 
 LogCapture::LogCapture()

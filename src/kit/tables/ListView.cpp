@@ -54,6 +54,12 @@ void ListView::setEmptyHint(const QString& hint)
     viewport()->update();
 }
 
+void ListView::setUnavailableHint(const QString& hint)
+{
+    if (std::exchange(unavailableHint_, hint) != hint)
+        viewport()->update();
+}
+
 QSize ListView::sizeHint() const
 {
     return {header()->wantedWidth() + 2 * frameWidth(), 8 * metrics::rowHeight};
@@ -184,9 +190,8 @@ bool ListView::validateMenuAction(StandardAction action) const
 {
     if (menuValidator_)
         return menuValidator_(action);
-    if (action == StandardAction::SelectAll)
-        return listModel() && listModel()->isSelectableAt(model()->index(0, 0));
-    return action == StandardAction::Copy && canCopy();
+    // Without an owner that answers, a list offers only Select All.
+    return action == StandardAction::SelectAll && listModel() && listModel()->isSelectableAt(model()->index(0, 0));
 }
 
 void ListView::contextMenuEvent(QContextMenuEvent* event)
@@ -274,7 +279,7 @@ void ListView::paintEvent(QPaintEvent* event)
     if (model() && model()->rowCount() == 0) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
         painter.drawText(viewport()->rect() - (QMargins() + metrics::windowMargin), Qt::AlignCenter | Qt::TextWordWrap,
-                         emptyHint_);
+                         unavailableHint_.isEmpty() ? emptyHint_ : unavailableHint_);
     }
     painter.end();
     QTreeView::paintEvent(event);

@@ -24,6 +24,9 @@ public:
 
     /// Shown in the middle while there are no rows.
     void setEmptyHint(const QString& hint);
+    /// Shown there in place of that hint, while it is not empty: why the rows cannot be known.
+    void setUnavailableHint(const QString& hint);
+    const QString& unavailableHint() const { return unavailableHint_; }
 
     int numberOfSelectedRows() const;
     void deselectAll() { clearSelection(); }
@@ -45,7 +48,7 @@ public:
     /// Whether the list can do Copy or Select All now. The keys in the list obey it too.
     bool validateMenuAction(StandardAction action) const;
 
-    /// Lets the owner answer that in place of the list.
+    /// Lets the owner answer that in place of the list, which alone offers Select All and no Copy.
     void setMenuValidator(std::function<bool(StandardAction)> validator) { menuValidator_ = std::move(validator); }
 
     /// Puts the text of the selected rows on the clipboard, if the list has a text form.
@@ -87,7 +90,6 @@ protected:
 
     /// Selects what a right click at `position` selects, and returns the menu to open.
     virtual QMenu* menuForEvent(const QPoint& position) = 0;
-    virtual bool canCopy() const { return false; }
     virtual void restoreAfterReload();
 
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -120,6 +122,7 @@ private:
     int numberOfSelectedRowForContextualMenu_ = 0;
     bool drawingRowsAlternated_ = false;
     QString emptyHint_;
+    QString unavailableHint_;
 
     // Noted when the selection changes, since by the time of a reload the old rows are gone.
     QSet<QString> selectedIdentities_;

@@ -72,6 +72,15 @@ TEST_F(TraceroutePane, PassesItsOptionsAndShowsEveryHop)
     ASSERT_GE(printed.size(), 3) << printed.join('\n').toStdString();
     EXPECT_EQ(printed[1].simplified(), "1 192.0.2.1 gw.example.test 2.000");
     EXPECT_EQ(printed[2].simplified(), "2");
+
+    // The first column's cells begin under its title, and each later column's half a point further left.
+    const std::vector<PrintedWord> words = wordsOfPdf(pdf);
+    const auto x = [&](const QString& word) {
+        const auto found = std::ranges::find(words, word, &PrintedWord::text);
+        return found == words.end() ? qQNaN() : found->x;
+    };
+    EXPECT_NEAR(x("192.0.2.1") - x("IP"), -0.5, 0.01);
+    EXPECT_NEAR(x("gw.example.test") - x("Host"), -1, 0.01);
 }
 
 TEST_F(TraceroutePane, AToolThatFailsEndsWithASheet)
@@ -126,6 +135,30 @@ TEST_F(TraceroutePane, AHostWithSeveralAddressesAsksWhichToTrace)
     ASSERT_TRUE(waitUntil([&] { return !tool.calls().isEmpty() && !pane->tracerouteStatus(); }));
     EXPECT_EQ(tool.firstCall(), QStringList{"192.0.2.2"});
     EXPECT_EQ(textOf(view(), "IBtextField_"), "192.0.2.2");
+}
+
+TEST_F(TraceroutePane, IPv6AddressesAreLeftOutAndLogged)
+{
+    const FakeProgram tool = fakeTool(" 1  * * *\\n");
+    setNameService(NameService{
+        .addresses =
+            [](const QString& name) {
+                return name == "both.test" ? std::vector<quint32>{0xC0000203} : std::vector<quint32>{};
+            },
+        .ipv6Addresses =
+            [](const QString& name) { return name.endsWith(".test") ? QStringList{"2001:db8::3"} : QStringList(); },
+    });
+    open();
+    const LogCapture log;
+    prompts.answer("No address associated to host.");
+    trace("six.test");
+    prompts.wait();
+    EXPECT_TRUE(tool.calls().isEmpty());
+    EXPECT_EQ(log.lines().filter("The IPv6 addresses are not supported yet.").size(), 1);
+
+    trace("both.test");
+    EXPECT_EQ(tool.firstCall(), QStringList{"192.0.2.3"}) << "one IPv4 address asks no choice";
+    EXPECT_EQ(log.lines().filter("The IPv6 addresses are not supported yet.").size(), 2);
 }
 
 TEST_F(TraceroutePane, AHopLeadsToWhoisAndToTheHostLists)
