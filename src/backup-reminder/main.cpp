@@ -1,6 +1,7 @@
 #include "backup-reminder/SLAlertMainController.h"
 #include "kit/look/Pictures.h"
 #include "kit/look/Theme.h"
+#include "kit/prompts/Alert.h"
 #include "platform/Version.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(productVersion());
     parseArguments(argc, argv);
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(text("Backup Reminder"));
+    setProgramName(text("Backup Reminder"));
     applyTheme(application);
     QApplication::setWindowIcon(picture("Alert Informational"));
     SLAlertMainController().run();
