@@ -4,8 +4,12 @@
 #include "support/widgets/Driving.h"
 #include "support/widgets/Prompts.h"
 
+#include "kit/prompts/FileChooser.h"
+
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
 #include <QTreeView>
@@ -106,25 +110,30 @@ TEST_F(Printing, AFailureIsReported)
     prompts.wait();
 }
 
-// As the application's own choosers, whose tests tell why.
-TEST_F(Printing, TheChooserOfAFileToPrintToDeletesNothing)
+// The print dialog's own file browser lists a folder through a model that another thread feeds, and crashed when
+// folders came and went while it was open: the application's own chooser takes its place.
+TEST_F(Printing, TheFileToPrintToIsChosenInTheApplicationsChooser)
 {
-    const QString kept = homePath("kept");
-    QDir().mkpath(kept);
-    prompts.handle("Print To File ...", [&](QDialog& dialog) {
-        auto& chooser = dynamic_cast<QFileDialog&>(dialog);
-        chooser.setDirectory(QDir::home());
-        focusEntry(chooser, "kept");
-        press(find<QTreeView>(chooser, "treeView"), "Delete");
-        chooser.reject();
+    QDir().mkpath(homePath("kept"));
+    prompts.handle("Print to File", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        EXPECT_EQ(chooser.directory(), QDir::homePath());
+        EXPECT_EQ(textOf(find<QLineEdit>(chooser, "fileNameEdit")), "Hosts.pdf");
+        find<QLineEdit>(chooser, "fileNameEdit").setText("kept/hosts.pdf");
+        chooser.accept();
     });
-    prompts.handle("Print", [](QDialog& dialog) {
+    prompts.handle("Print", [&](QDialog& dialog) {
+        find<QComboBox>(dialog, "printers").setCurrentIndex(find<QComboBox>(dialog, "printers").count() - 1);
+        find<QLineEdit>(dialog, "filename").setText(homePath("Hosts.pdf"));
         click(dialog, "fileBrowser");
-        dialog.reject();
+        prompts.wait();
+        EXPECT_EQ(textOf(find<QLineEdit>(dialog, "filename")), homePath("kept/hosts.pdf"));
+        EXPECT_EQ(dialog.findChild<QFileDialog*>(), nullptr);
+        dialog.accept();
     });
     view().runOperation(nullptr, "Hosts");
     prompts.wait();
-    EXPECT_TRUE(QFileInfo(kept).isDir());
+    EXPECT_THAT(pagesOf(homePath("kept/hosts.pdf")), testing::SizeIs(3));
 }
 
 } // namespace fenlock::test

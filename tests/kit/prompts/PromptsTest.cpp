@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -160,8 +161,8 @@ TEST_F(Prompting, OpeningOffersAndTakesOnlyAcceptedFiles)
     EXPECT_THAT(chosen, ElementsAre(good, homePath("folder"), good, bad));
 }
 
-// The list of a chooser learns late of a file that it deleted, and a folder made or renamed meanwhile under the same
-// name left it with a row for nothing, which crashed it.
+// A chooser starts at home, not where the program was started, and deletes nothing: a folder made or renamed under
+// a name that was deleted just before used to leave a list with a row for nothing.
 TEST_F(Prompting, AChooserStartsAtHomeAndDeletesNothing)
 {
     const QString working = QDir::currentPath(), kept = homePath("kept");
@@ -169,8 +170,8 @@ TEST_F(Prompting, AChooserStartsAtHomeAndDeletesNothing)
     QDir().mkpath(homePath("working"));
     QDir::setCurrent(homePath("working"));
     prompts.handle("Export", [&](QDialog& dialog) {
-        auto& chooser = dynamic_cast<QFileDialog&>(dialog);
-        EXPECT_EQ(chooser.directory(), QDir::home());
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        EXPECT_EQ(chooser.directory(), QDir::homePath());
         EXPECT_FALSE(find(chooser, "backButton").isEnabled()) << "it has been nowhere else";
 
         auto& list = find<QTreeView>(chooser, "treeView");
@@ -185,14 +186,82 @@ TEST_F(Prompting, AChooserStartsAtHomeAndDeletesNothing)
             }
         });
         openContextMenu(*list.viewport(), list.visualRect(folder).center());
-        EXPECT_FALSE(commands.isEmpty());
-        EXPECT_FALSE(commands.contains("Delete")) << commands.join(", ").toStdString();
+        EXPECT_THAT(commands, ElementsAre("Rename", "New Folder"));
         chooser.reject();
     });
     chooseFileToSave(&window, {.prompt = "Export", .suffix = "fenl"}, note());
     prompts.wait();
     QDir::setCurrent(working);
     EXPECT_TRUE(QFileInfo(kept).isDir());
+}
+
+TEST_F(Prompting, AChooserIsDrivenByTheKeyboard)
+{
+    putFile(homePath("inner/deep/a.fenl"));
+    putFile(homePath("inner/b.fenl"));
+    prompts.handle("Import", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        auto& list = find<QTreeView>(chooser, "treeView");
+        focusEntry(chooser, "inner");
+        press(list, "Return");
+        EXPECT_EQ(chooser.directory(), homePath("inner"));
+        focusEntry(chooser, "deep");
+        press(list, "Return");
+        EXPECT_EQ(chooser.directory(), homePath("inner/deep"));
+        press(list, "Backspace");
+        EXPECT_EQ(chooser.directory(), homePath("inner"));
+        press(list, "Alt+Left");
+        EXPECT_EQ(chooser.directory(), homePath("inner/deep"));
+        EXPECT_TRUE(find(chooser, "backButton").isEnabled());
+        click(chooser, "toParentButton");
+        list.setFocus();
+        list.keyboardSearch("b");
+        EXPECT_EQ(textOf(find<QLineEdit>(chooser, "fileNameEdit")), "b.fenl") << "a file chosen in the list is named";
+        press(list, "Return");
+    });
+    chooseFileToOpen(&window, {.prompt = "Import", .suffix = "fenl"}, note());
+    prompts.wait();
+    EXPECT_THAT(chosen, ElementsAre(homePath("inner/b.fenl")));
+}
+
+// Its list is read in this thread alone, so what others make and remove while it is open can never leave the list
+// with a row for an entry that the list has not been told about; and what New Folder makes is named at once.
+TEST_F(Prompting, AChooserFollowsFoldersThatComeAndGoWhileItIsOpen)
+{
+    const QString scratch = homePath("busy");
+    QDir().mkpath(scratch);
+    prompts.handle("Export", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        EXPECT_EQ(chooser.findChild<QFileSystemModel*>(), nullptr);
+        auto& list = find<QTreeView>(chooser, "treeView");
+        auto& name = find<QLineEdit>(chooser, "fileNameEdit");
+        const auto listed = [&] {
+            QStringList names;
+            for (int row = 0; row < list.model()->rowCount(list.rootIndex()); ++row)
+                names << list.model()->index(row, 0, list.rootIndex()).data().toString();
+            return names;
+        };
+        for (int round = 0; round < 40; ++round) {
+            QDir(scratch).mkdir(QString("made %1").arg(round));
+            if (round > 0)
+                QDir(scratch).rmdir(QString("made %1").arg(round - 1));
+            if (round % 8 == 0) {
+                click(chooser, "newFolderButton");
+                name.setFocus(); // which ends the naming of the new folder
+            }
+            name.setText(QString("made %1/x").arg(round));
+            list.scrollToBottom();
+            QTest::qWait(round % 10 == 0 ? 1100 : 30);
+            EXPECT_FALSE(listed().contains(QString())) << "no row stands for nothing";
+        }
+        EXPECT_TRUE(waitUntil([&] {
+            return listed() == QStringList({"made 39", "New Folder", "New Folder 1", "New Folder 2", "New Folder 3",
+                                            "New Folder 4"});
+        })) << listed().join(", ").toStdString();
+        chooser.reject();
+    });
+    chooseFileToSave(&window, {.prompt = "Export", .folder = scratch}, note());
+    prompts.wait();
 }
 
 TEST_F(Prompting, SoundsGoToThePlayer)

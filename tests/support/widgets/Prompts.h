@@ -9,7 +9,9 @@
 #include <list>
 #include <vector>
 
-class QFileDialog;
+namespace fenlock {
+class FileChooser;
+}
 
 namespace fenlock::test {
 
@@ -73,6 +75,6 @@ private:
 };
 
 /// Makes the entry `name` of a file chooser's list, once listed, its current one, with the keyboard in the list.
-QModelIndex focusEntry(QFileDialog& chooser, const QString& name);
+QModelIndex focusEntry(FileChooser& chooser, const QString& name);
 
 } // namespace fenlock::test
