@@ -183,6 +183,7 @@ void FileChooser::buildForm()
     places_->setObjectName("sidebar");
     places_->setAccessibleName(text("Places"));
     places_->setFixedWidth(140);
+    places_->setIconSize(QSize(metrics::smallPicture, metrics::smallPicture));
     for (const auto& [title, path, picture] :
          {std::tuple{text("Computer"), QString("/"), QStyle::SP_ComputerIcon},
           std::tuple{QFileInfo(QDir::homePath()).fileName(), QDir::homePath(), QStyle::SP_DirHomeIcon}}) {
@@ -274,6 +275,9 @@ void FileChooser::visit(const QString& folder, bool remembered)
         return beep();
     if (remembered && !listing_->folder().isEmpty() && path != listing_->folder())
         history_ << listing_->folder();
+    // A name being given to an entry is given before the list goes: its editor would outlive the list.
+    if (QWidget* editor = list_->indexWidget(list_->currentIndex()))
+        editor->clearFocus();
     listing_->setFolder(path, purpose_ == Purpose::Folder);
 
     folders_->clear();
@@ -420,8 +424,8 @@ void FileChooser::finish(QStringList chosen)
 
 bool FileChooser::eventFilter(QObject* watched, QEvent* event)
 {
-    // While an entry is renamed, the keys go to its editor.
-    if (watched != list_ || event->type() != QEvent::KeyPress)
+    // While an entry is being named, the keys are its editor's, and those that it leaves come here too.
+    if (watched != list_ || event->type() != QEvent::KeyPress || QApplication::focusWidget() != list_)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool alt = key->modifiers() == Qt::AltModifier;
@@ -439,6 +443,17 @@ bool FileChooser::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+void FileChooser::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Escape end the naming of an entry, and neither answers the chooser.
+    const QWidget* focused = QApplication::focusWidget();
+    const bool naming = focused && list_->viewport()->isAncestorOf(focused);
+    const bool ends = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape;
+    if (naming && ends)
+        return event->accept();
+    QDialog::keyPressEvent(event);
 }
 
 void FileChooser::showEvent(QShowEvent* event)

@@ -19,6 +19,16 @@ QIcon iconOf(const QMimeType& type, QStyle::StandardPixmap fallback)
                             QIcon::fromTheme(type.genericIconName(), QApplication::style()->standardIcon(fallback)));
 }
 
+/// Known by the name alone, as the icon is.
+QString typeOf(const QString& name)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
+    if (!type.isDefault() && !type.comment().isEmpty())
+        return type.comment();
+    const QString suffix = QFileInfo(name).suffix();
+    return suffix.isEmpty() ? text("Document") : formatText(text("%@ File"), suffix);
+}
+
 } // namespace
 
 void FolderListing::setFolder(const QString& path, bool foldersOnly)
@@ -95,7 +105,7 @@ int FolderListing::rowOf(const QString& name) const
 
 QVariant FolderListing::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.model() != this)
         return {};
     const Entry& entry = entries_[size_t(index.row())];
     if (role == PathRole)
@@ -131,9 +141,7 @@ QVariant FolderListing::data(const QModelIndex& index, int role) const
         return entry.isFolder ? QString() : QLocale::system().formattedDataSize(entry.size);
     case Type:
         if (entry.type.isEmpty())
-            entry.type = entry.isFolder
-                             ? text("Folder")
-                             : QMimeDatabase().mimeTypeForFile(entry.name, QMimeDatabase::MatchExtension).comment();
+            entry.type = entry.isFolder ? text("Folder") : typeOf(entry.name);
         return entry.type;
     case Date:
         return QLocale::system().toString(entry.modified, QLocale::ShortFormat);

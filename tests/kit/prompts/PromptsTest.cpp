@@ -214,6 +214,12 @@ TEST_F(Prompting, AChooserIsDrivenByTheKeyboard)
         EXPECT_EQ(chooser.directory(), homePath("inner/deep"));
         EXPECT_TRUE(find(chooser, "backButton").isEnabled());
         click(chooser, "toParentButton");
+        click(chooser, "newFolderButton");
+        QTest::keyClicks(QApplication::focusWidget(), "Reports");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return QFileInfo(homePath("inner/Reports")).isDir(); }))
+            << "a new folder is named at once";
+        EXPECT_EQ(chooser.directory(), homePath("inner")) << "Return named it, and did not enter it";
         list.setFocus();
         list.keyboardSearch("b");
         EXPECT_EQ(textOf(find<QLineEdit>(chooser, "fileNameEdit")), "b.fenl") << "a file chosen in the list is named";
