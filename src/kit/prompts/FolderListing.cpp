@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QStyle>
@@ -63,18 +64,22 @@ bool FolderListing::sameFile(const Entry& left, const Entry& right)
 void FolderListing::refresh()
 {
     std::vector<Entry> now = read();
-    const auto listed = [](const std::vector<Entry>& entries, const Entry& entry) {
-        return std::ranges::any_of(entries, [&](const Entry& other) { return sameFile(other, entry); });
-    };
+    QHash<QString, const Entry*> present;
+    for (const Entry& entry : now)
+        present.insert(entry.name, &entry);
     for (int row = int(entries_.size()) - 1; row >= 0; --row) {
-        if (listed(now, entries_[size_t(row)]))
+        const Entry* same = present.value(entries_[size_t(row)].name);
+        if (same && sameFile(*same, entries_[size_t(row)]))
             continue;
         beginRemoveRows({}, row, row);
         entries_.erase(entries_.begin() + row);
         endRemoveRows();
     }
+    QHash<QString, int> rows;
+    for (int row = 0; row < rowCount(); ++row)
+        rows.insert(entries_[size_t(row)].name, row);
     for (Entry& entry : now) {
-        const int row = rowOf(entry.name);
+        const int row = rows.value(entry.name, -1);
         if (row < 0) {
             beginInsertRows({}, rowCount(), rowCount());
             entries_.push_back(std::move(entry));
