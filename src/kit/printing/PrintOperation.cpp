@@ -5,19 +5,31 @@
 #include "platform/Text.h"
 
 #include <QAbstractButton>
+#include <QCompleter>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace fenlock {
 namespace {
 
-/// The print dialog's button for choosing a file to print to opens our chooser, in place of the dialog's own.
+/// The print dialog's button for choosing a file to print to opens our chooser, in place of the dialog's own, and its
+/// field completes paths as our chooser lists folders.
 void chooseFileWithOurChooser(QPrintDialog& dialog)
 {
     auto* browse = dialog.findChild<QAbstractButton*>("fileBrowser");
     auto* field = dialog.findChild<QLineEdit*>("filename");
+    if (field) {
+        // The dialog completes the field through a model that another thread feeds.
+        const QPointer<QCompleter> theirs = field->completer();
+        field->setCompleter(nullptr); // which deletes one that the field owns
+        delete theirs;
+        qDeleteAll(dialog.findChildren<QFileSystemModel*>());
+        completePaths(*field);
+    }
     if (!browse)
         return;
     if (!field)

@@ -488,4 +488,17 @@ void chooseFilesToOpen(QWidget* parent, const FileRequest& request, std::functio
     (new FileChooser(parent, FileChooser::Purpose::OpenSeveral, request, std::move(done)))->open();
 }
 
+void completePaths(QLineEdit& field)
+{
+    auto* folder = new FolderListing(&field);
+    auto* completer = new QCompleter(folder, &field);
+    completer->setCompletionRole(FolderListing::PathRole);
+    field.setCompleter(completer);
+    QObject::connect(&field, &QLineEdit::textEdited, folder, [folder](const QString& typed) {
+        const QString path = typed.endsWith('/') ? typed : QFileInfo(typed).path();
+        if (QFileInfo(path).isAbsolute() && QDir::cleanPath(path) != folder->folder())
+            folder->setFolder(QDir::cleanPath(path), false);
+    });
+}
+
 } // namespace fenlock

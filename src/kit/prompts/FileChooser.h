@@ -109,4 +109,7 @@ FileChooser* chooseFileToSave(QWidget* parent, const FileRequest& request, PathC
 /// Cancel gives an empty list.
 void chooseFilesToOpen(QWidget* parent, const FileRequest& request, std::function<void(QStringList)> done);
 
+/// Completes a path that is typed into the field with the entries of its folder, read as a chooser reads them.
+void completePaths(QLineEdit& field);
+
 } // namespace fenlock

@@ -7,8 +7,10 @@
 #include "kit/prompts/FileChooser.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
@@ -124,11 +126,19 @@ TEST_F(Printing, TheFileToPrintToIsChosenInTheApplicationsChooser)
     });
     prompts.handle("Print", [&](QDialog& dialog) {
         find<QComboBox>(dialog, "printers").setCurrentIndex(find<QComboBox>(dialog, "printers").count() - 1);
-        find<QLineEdit>(dialog, "filename").setText(homePath("Hosts.pdf"));
+        auto& field = find<QLineEdit>(dialog, "filename");
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        field.setFocus();
+        field.clear();
+        QTest::keyClicks(&field, homePath("ke"));
+        EXPECT_EQ(field.completer()->currentCompletion(), homePath("kept")) << "a typed path is completed";
+        field.setText(homePath("Hosts.pdf"));
         click(dialog, "fileBrowser");
         prompts.wait();
         EXPECT_EQ(textOf(find<QLineEdit>(dialog, "filename")), homePath("kept/hosts.pdf"));
         EXPECT_EQ(dialog.findChild<QFileDialog*>(), nullptr);
+        EXPECT_EQ(dialog.findChild<QFileSystemModel*>(), nullptr) << "nor does the field's completion use one";
         dialog.accept();
     });
     view().runOperation(nullptr, "Hosts");
