@@ -1,7 +1,6 @@
 #include "app/MainWindowController.h"
 #include "app/about/FLAboutController.h"
 #include "app/configurations/FLConfigurationController.h"
-#include "app/preferences/FLPreferencesController.h"
 #include "platform/Version.h"
 
 #include "firewall/log/FLLogController.h"
@@ -14,9 +13,6 @@ void MainWindowController::buildMenus()
 {
     using enum Availability;
     QMenuBar& bar = *IBwindow_.IBmenuBar_;
-
-    // Held by its commands, which go with the window, before the context that it uses.
-    const auto preferences = std::make_shared<FLPreferencesController>(context_);
 
     QMenu* file = bar.addMenu(text("&File"));
     addMenuItem(file, text("Configurations…"), {"Ctrl+Shift+K"}, WhileUnlocked, [this] {
@@ -32,11 +28,9 @@ void MainWindowController::buildMenus()
     file->addSeparator();
     addStandardItem(file, StandardAction::Print);
     file->addSeparator();
-    addMenuItem(file, {}, {"Ctrl+Shift+L"}, Always, [this, preferences] {
-        lockUnlock();
-        if (locked_)
-            preferences->close();
-    })->setTitleSource([this] { return text(locked_ ? "Unlock Interface" : "Lock Interface", "Fenlock"); });
+    addMenuItem(file, {}, {"Ctrl+Shift+L"}, Always, [this] { lockUnlock(); })->setTitleSource([this] {
+        return text(locked_ ? "Unlock Interface" : "Lock Interface", "Fenlock");
+    });
     file->addSeparator();
     addCommand(file, text("Close Window"), [this] { IBwindow_.close(); })->setShortcut({"Ctrl+W"});
     addCommand(file, text("Quit"), [this] { terminate(); })->setShortcut({"Ctrl+Q"});
@@ -45,7 +39,7 @@ void MainWindowController::buildMenus()
     addStandardItem(edit, StandardAction::Copy);
     addStandardItem(edit, StandardAction::SelectAll);
     edit->addSeparator();
-    addMenuItem(edit, text("Preferences…"), {"Ctrl+,"}, WhileUnlocked, [preferences] { preferences->showPanel(); });
+    addMenuItem(edit, text("Preferences…"), {"Ctrl+,"}, WhileUnlocked, [this] { preferences_.showPanel(); });
 
     QMenu* windows = bar.addMenu(text("&Window"));
     addMenuItem(windows, text("Minimize"), {"Ctrl+M"}, Always, [this] { IBwindow_.showMinimized(); });

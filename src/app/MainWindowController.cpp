@@ -73,7 +73,7 @@ void MainWindowController::showInterface()
         controllerOf(tab).loadTab();
     context_.sampler.startSampling();
     if (locked_)
-        setLocked(true);
+        lockInterface();
     showTabViewNumber(firstTab(context_.defaults));
     sendLifeRecord(LogKind::FrontEndStarted);
     IBwindow_.show();
@@ -84,8 +84,7 @@ void MainWindowController::showInterface()
 
 void MainWindowController::applicationWillTerminate()
 {
-    if (activeTabController_)
-        frame_.save();
+    frame_.save();
     context_.defaults.synchronize();
     authorization_.RemoveEveryPrivilege();
     if (isInitialized_)
@@ -146,15 +145,29 @@ void MainWindowController::lockUnlock()
 {
     if (!locked_) {
         authorization_.RemoveEveryPrivilege();
-        setLocked(true);
+        lockInterface();
     } else if (authorization_.CheckForPrivilege(changeSettingsRight, polkit::Interaction::Allowed)) {
-        setLocked(false);
+        unlockInterface();
     }
 }
 
-void MainWindowController::setLocked(bool locked)
+// The flag goes first, so that a window that asks for a change while it is being locked is refused.
+void MainWindowController::lockInterface()
 {
-    locked_ = locked;
+    locked_ = true;
+    setEveryWindowLocked(true);
+    preferences_.close();
+}
+
+// The preferences that the lock closed stay closed.
+void MainWindowController::unlockInterface()
+{
+    locked_ = false;
+    setEveryWindowLocked(false);
+}
+
+void MainWindowController::setEveryWindowLocked(bool locked)
+{
     for (FLTabController* tab : tabControllers())
         tab->setLocked(locked);
     normalZoomedWindow_.setLocked(locked);

@@ -2,6 +2,7 @@
 
 #include "app/DaemonWait.h"
 #include "app/SettingsFiles.h"
+#include "app/preferences/FLPreferencesController.h"
 #include "app/tabs/FLAntivandalController.h"
 #include "app/tabs/FLFiltersController.h"
 #include "app/tabs/FLFirewallController.h"
@@ -69,7 +70,9 @@ private:
     void reportFailedPush();
 
     void lockUnlock();
-    void setLocked(bool locked);
+    void lockInterface();
+    void unlockInterface();
+    void setEveryWindowLocked(bool locked);
 
     std::array<FLTabController*, 6> tabControllers();
     FLTabController& controllerOf(Tab tab);
@@ -92,6 +95,7 @@ private:
     FLMiniaturizedController normalZoomedWindow_{context_, SmallWindow::Kind::Normal};
     FLMiniaturizedController specialZoomedWindow_{context_, SmallWindow::Kind::Special};
     FLIPLogController ipHistory_{context_};
+    FLPreferencesController preferences_{context_}; ///< Closed by the lock.
 
     FLOverviewController overview_{context_};
     FLFirewallController firewall_{context_};

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -19,19 +20,46 @@ std::optional<NameService> currentReplacement()
     return replacement;
 }
 
-std::vector<quint32> askForAddresses(const QString& name)
+/// The resolver's answers of one family, or of both; null when it knows no such host.
+addrinfo* askResolver(const QString& name, int family)
 {
     const QByteArray international = QUrl::toAce(name);
-    const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
+    const addrinfo wanted{.ai_family = family, .ai_socktype = SOCK_STREAM};
     addrinfo* answers = nullptr;
     if (getaddrinfo(international.isEmpty() ? name.toUtf8() : international, nullptr, &wanted, &answers) != 0)
-        return {};
+        return nullptr;
+    return answers;
+}
 
+std::vector<quint32> askForAddresses(const QString& name)
+{
+    addrinfo* answers = askResolver(name, AF_INET);
+    if (!answers)
+        return {};
     std::vector<quint32> addresses;
     for (const addrinfo* answer = answers; answer; answer = answer->ai_next) {
         const quint32 address = ntohl(reinterpret_cast<const sockaddr_in*>(answer->ai_addr)->sin_addr.s_addr);
         if (std::ranges::count(addresses, address) == 0)
             addresses.push_back(address);
+    }
+    freeaddrinfo(answers);
+    return addresses;
+}
+
+QStringList askForAddressTexts(const QString& name)
+{
+    addrinfo* answers = askResolver(name, AF_UNSPEC);
+    if (!answers)
+        return {};
+    QStringList addresses;
+    for (const addrinfo* answer = answers; answer; answer = answer->ai_next) {
+        const void* address =
+            answer->ai_family == AF_INET6
+                ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(answer->ai_addr)->sin6_addr)
+                : &reinterpret_cast<const sockaddr_in*>(answer->ai_addr)->sin_addr;
+        char text[INET6_ADDRSTRLEN];
+        if (inet_ntop(answer->ai_family, address, text, sizeof text) && !addresses.contains(text))
+            addresses << text;
     }
     freeaddrinfo(answers);
     return addresses;
@@ -53,6 +81,23 @@ std::vector<quint32> lookUpAddresses(const QString& name)
     if (const auto service = currentReplacement())
         return service->addresses ? service->addresses(name) : std::vector<quint32>();
     return askForAddresses(name);
+}
+
+QStringList lookUpAddressTexts(const QString& name)
+{
+    const auto service = currentReplacement();
+    if (!service)
+        return askForAddressTexts(name);
+    QStringList addresses;
+    for (const quint32 address : lookUpAddresses(name))
+        addresses << QString("%1.%2.%3.%4")
+                         .arg(address >> 24)
+                         .arg((address >> 16) & 0xFF)
+                         .arg((address >> 8) & 0xFF)
+                         .arg(address & 0xFF);
+    if (service->ipv6Addresses)
+        addresses << service->ipv6Addresses(name);
+    return addresses;
 }
 
 std::optional<QString> lookUpName(quint32 address)

@@ -3,7 +3,7 @@
 // Host names and IPv4 addresses (the first octet in the most significant byte). A look-up blocks until the resolver
 // answers, and can be made from any thread.
 
-#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -14,6 +14,10 @@ namespace fenlock {
 /// A host's addresses in the resolver's order, each once; none when the name is unknown.
 std::vector<quint32> lookUpAddresses(const QString& name);
 
+/// A host's addresses of both families as text, the IPv6 ones with their colons, in the resolver's order, each once;
+/// none when the name is unknown.
+QStringList lookUpAddressTexts(const QString& name);
+
 /// The name of the host at `address`; never the address in digits.
 std::optional<QString> lookUpName(quint32 address);
 
@@ -21,6 +25,8 @@ std::optional<QString> lookUpName(quint32 address);
 struct NameService {
     std::function<std::vector<quint32>(const QString& name)> addresses;
     std::function<std::optional<QString>(quint32 address)> name;
+    /// The IPv6 addresses that `lookUpAddressTexts` gives after those of `addresses`.
+    std::function<QStringList(const QString& name)> ipv6Addresses;
 };
 
 /// Lets a test answer the look-ups, or, given none, returns to the system's resolver.

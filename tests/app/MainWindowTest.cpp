@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "kit/look/Geometry.h"
 #include "platform/Notifications.h"
 #include "support/FakeProgram.h"
 #include "support/ports/ScriptedPort.h"
@@ -35,6 +36,21 @@ TEST_F(Shell, TheResizableTabsShareASizeThatOutlastsFixedTabsAndARestart)
     EXPECT_EQ(window().pos(), QPoint(40, 30));
     clickButton(window(), "Filters");
     EXPECT_EQ(window().size(), enlarged);
+}
+
+TEST_F(Shell, ATabThatNeedsMoreRoomThanTheSavedSizeSharesTheSizeItGrewTo)
+{
+    UserDefaults saved;
+    saved.setValue("Main Window Frame 2", "{{40, 30}, {100, 100}}");
+    saved.setValue("Main Window Content Frame 2", "{{0, 0}, {10, 10}}");
+    saved.synchronize();
+    launch();
+    clickButton(window(), "Firewall");
+    const QSize content = window().IBbackRectangle_->size();
+    quit();
+    const std::optional<QRect> stored = rectFromString(UserDefaults().value("Main Window Content Frame 2").toString());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), content);
 }
 
 TEST_F(Shell, OpensOnTheDefaultPanelAndFollowsRequestsForAPane)

@@ -56,6 +56,20 @@ TEST_F(StartUp, ADaemonThatIsNotConfirmedIsFatalAndTheAlertSaysWhatIsMissing)
     }
 }
 
+TEST_F(StartUp, AQuitBeforeAnyTabWasShownKeepsTheWindowsPlaceAndLeavesTheTabsSize)
+{
+    UserDefaults().setValue("Main Window Content Frame 2", "{{0, 0}, {700, 500}}");
+    standin.kill();
+    const ScriptedPort firewall(ports::firewall);
+    prompts.answer("Fatal error");
+    launch();
+    EXPECT_EQ(exitStatus, EXIT_FAILURE);
+    quit();
+    const UserDefaults stored;
+    EXPECT_TRUE(stored.contains("Main Window Frame 2"));
+    EXPECT_EQ(stored.value("Main Window Content Frame 2"), "{{0, 0}, {700, 500}}");
+}
+
 TEST_F(StartUp, TellsTheDaemonOfStartAndQuitUnlessThatIsSwitchedOff)
 {
     const auto loggedKinds = [this] {

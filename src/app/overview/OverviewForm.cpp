@@ -13,13 +13,17 @@ OverviewForm::OverviewForm(const PaneContext& context) : context(context)
     IBlastCheckState_->setText(text("Never"));
     IBinLabel_->setAccessibleName(text("Incoming traffic"));
     IBoutLabel_->setAccessibleName(text("Outgoing traffic"));
+    // Each direction's picture stands beside the level, above which it shows.
+    for (PictureLabel* label : {IBinLabel_, IBoutLabel_})
+        label->setFixedHeight(IBgaugeIn_->sizeHint().height() - FLGaugeView2::textRoom);
 
     const LayoutItem firewall = Column{
         Row{Stretch{}, IBfirewallMac_, IBfirewallArrow_, IBfirewallEarth_, Stretch{}},
         Grid{{IBgeneralLink_, Grow{IBfirewallState_}}, {IBtrojanLink_, IBtrojansState_}, {IBlogLink_, {}}},
     };
     const LayoutItem monitoring = Column{
-        Row{IBinLabel_, IBgaugeIn_, Stretch{}, IBoutLabel_, IBgaugeOut_, Stretch{}},
+        Row{Column{IBinLabel_, Stretch{}}, IBgaugeIn_, Stretch{}, Column{IBoutLabel_, Stretch{}}, IBgaugeOut_,
+            Stretch{}},
         Row{IBtrafficLink_, IBnetworkLink_, IBwhoisLink_, IBtracerouteLink_, Stretch{}},
     };
     const LayoutItem updates = Grid{

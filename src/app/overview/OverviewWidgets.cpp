@@ -1,5 +1,6 @@
 #include "app/overview/OverviewWidgets.h"
 
+#include "kit/look/Geometry.h"
 #include "kit/look/Metrics.h"
 #include "kit/look/Shapes.h"
 #include "monitoring/traffic/charts/TrafficColors.h"
@@ -13,8 +14,10 @@ namespace {
 constexpr QMargins linkRoom(2, 2, 2, 2);
 /// Between a state's capsule and its text.
 constexpr int capsuleInset = 8;
-constexpr int levelWidth = 12;
 constexpr int gaugeWidth = 150;
+/// The level fills a bar that rises from just above the texts, this high when the gauge is full.
+constexpr double levelHeight = 42;
+constexpr double levelRadius = 4;
 
 } // namespace
 
@@ -83,14 +86,15 @@ void TAOverviewStateView::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
 }
 
-int FLGaugeView2::levelFor(int radius, int levelHeight)
+QRectF FLGaugeView2::levelBar(int radius, const QSizeF& size)
 {
-    return std::clamp(radius, 0, GaugeReadings::fullSweep) * levelHeight / GaugeReadings::fullSweep;
+    const double level = std::clamp(radius, 0, GaugeReadings::fullSweep) * levelHeight / GaugeReadings::fullSweep;
+    return fromBottomUp(QRectF(1, textRoom, size.width() - 3, level), size.height());
 }
 
 QSize FLGaugeView2::sizeHint() const
 {
-    return {gaugeWidth, textHeight() + 2 * metrics::spacing};
+    return {gaugeWidth, textRoom + int(levelHeight)};
 }
 
 void FLGaugeView2::paintEvent(QPaintEvent*)
@@ -100,17 +104,15 @@ void FLGaugeView2::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Colors(palette()).card);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor color = trafficColor(trafficDirection(), palette());
-    const QRectF track(0.5, 0.5, levelWidth, height() - 1);
-    drawBox(painter, track, levelWidth / 2.0, withAlpha(color, 0.16f));
-    const int level = levelFor(readings().currentHistory().radius, height() - 1);
-    if (level > 0) {
+    const QRectF track = levelBar(GaugeReadings::fullSweep, size());
+    drawBox(painter, track, levelRadius, withAlpha(color, 0.16f));
+    if (const QRectF level = levelBar(readings().currentHistory().radius, size()); !level.isEmpty()) {
         painter.save();
-        painter.setClipRect(QRectF(0, height() - level - 0.5, levelWidth + 1, level + 1));
-        drawBox(painter, track, levelWidth / 2.0, color);
+        painter.setClipRect(level);
+        drawBox(painter, track, levelRadius, color);
         painter.restore();
     }
-    const int left = levelWidth + metrics::spacing;
-    drawText(painter, {left, (height() - textHeight()) / 2, width() - left, textHeight()}, Qt::AlignLeft);
+    drawText(painter, fromBottomUp(QRect(0, 0, width(), textRoom), height()), Qt::AlignLeft);
     noteDrawn();
 }
 

@@ -44,15 +44,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-/// A gauge drawn as a level that rises with the rate, beside the rate and the total.
+/// A gauge drawn as a level that rises with the rate, above the rate and the total.
 class FLGaugeView2 : public FLGaugeView {
     Q_OBJECT
 
 public:
     using FLGaugeView::FLGaugeView;
 
-    /// The height of the level for the newest reading, in `levelHeight` at the most.
-    static int levelFor(int radius, int levelHeight);
+    /// The room at the bottom, below the level, in which the rate and the total are written.
+    static constexpr int textRoom = 30;
+
+    /// Where the level of a reading lies in a gauge of `size`: as high as the gauge's angle is of a half turn.
+    static QRectF levelBar(int radius, const QSizeF& size);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -78,6 +78,9 @@ void WindowFrame::applySize()
     window_.setMinimumSize(smallest);
     window_.setMaximumSize(resizable_ == true ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : smallest);
     window_.resize(chromeSize() + currentSize_);
+    // A tab that needs more room than the shared size grows the window, and the grown size is the one shared.
+    if (resizable_ == true)
+        currentSize_ = window_.size() - chromeSize();
 }
 
 void WindowFrame::undoMaximize()

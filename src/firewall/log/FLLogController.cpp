@@ -70,11 +70,10 @@ void FLLogController::updateButtons()
         return;
     const bool hasRecords = !log_.table().records().empty();
     form_.IBclearButton_->setEnabled(hasRecords);
-    // Without a class of records shown, there is nothing to export.
-    Bits<LogDisplay> classes = log_.table().displayedInfo();
-    classes.set(LogDisplay::HostNames, false);
-    classes.set(LogDisplay::Advanced, false);
-    form_.IBexportButton_->setEnabled(hasRecords && classes.word != 0);
+    // The host names alone choose no records to export.
+    Bits<LogDisplay> shown = log_.table().displayedInfo();
+    shown.set(LogDisplay::HostNames, false);
+    form_.IBexportButton_->setEnabled(hasRecords && shown.word != 0);
 }
 
 void FLLogController::disableButtons()

@@ -1,6 +1,7 @@
 #include "firewall/rules/FLRuleEditorController.h"
 
 #include "firewall/rules/RulePopUps.h"
+#include "firewall/rules/list/RuleEdits.h"
 #include "kit/menus/Command.h"
 #include "kit/prompts/Alert.h"
 #include "platform/Clock.h"
@@ -45,23 +46,6 @@ bool isAddItem(const PopUpButton& popUp)
 QString statusPicture(const FLRule& rule)
 {
     return rule.flags.has(RuleFlag::Allow) ? "Go 40px" : "Stop 40px";
-}
-
-/// The object at `index` if it still has that name, else the first of that name; -1 when there is none.
-template <class Object>
-int findAgain(const RecordList<Object>& objects, int index, const FixedText<64>& name)
-{
-    if (const Object* object = objects.at(index); object && object->name == name)
-        return index;
-    return objects.indexOf([&](const Object& object) { return object.name == name; });
-}
-
-/// An object is in use while its count says so, or while any rule of the firewall names it: interface counts come
-/// only from the daemon.
-bool isInUse(const auto& object, int index, const FLFirewall& firewall, quint16 FLRule::*reference)
-{
-    return object.useCount != 0 ||
-           std::ranges::any_of(firewall.rules, [&](const FLRule& rule) { return rule.*reference == index; });
 }
 
 /// The edited copy takes the place of the object it was made from, which keeps the use count that was fetched last.
@@ -369,19 +353,19 @@ std::function<bool(FLInterface&)> FLRuleEditorController::interfaceEditor()
 const FLNetwork* FLRuleEditorController::savedNetwork() const
 {
     const auto& networks = records_.gWarehouse->networks;
-    return saved_ ? networks.at(findAgain(networks, saved_->index, saved_->name)) : nullptr;
+    return saved_ ? networks.at(findObjectAgain(networks, saved_->index, saved_->name)) : nullptr;
 }
 
 const FLService* FLRuleEditorController::savedService() const
 {
     const auto& services = records_.gWarehouse->services;
-    return saved_ ? services.at(findAgain(services, saved_->index, saved_->name)) : nullptr;
+    return saved_ ? services.at(findObjectAgain(services, saved_->index, saved_->name)) : nullptr;
 }
 
 const FLInterface* FLRuleEditorController::savedInterface() const
 {
     const auto& interfaces = records_.gWarehouse->interfaces;
-    return saved_ ? interfaces.at(findAgain(interfaces, saved_->index, saved_->name)) : nullptr;
+    return saved_ ? interfaces.at(findObjectAgain(interfaces, saved_->index, saved_->name)) : nullptr;
 }
 
 void FLRuleEditorController::finishEditingSubPanel(bool accepted)
@@ -472,7 +456,7 @@ void FLRuleEditorController::removeObject(RecordList<Object> FLNAndSWarehouse::*
     const Object* object = ((*records_.gWarehouse).*list).at(index);
     if (!object || object->isPredefined())
         return;
-    if (isInUse(*object, index, *records_.gFirewall, reference)) {
+    if (isObjectInUse(*object, index, *records_.gFirewall)) {
         showSheet(&form_, {.title = text(texts.refusedTitle, "RulesEditor"),
                            .message = texts.refusedMessage ? text(texts.refusedMessage, "RulesEditor") : QString()});
         return;
@@ -485,20 +469,14 @@ void FLRuleEditorController::removeObject(RecordList<Object> FLNAndSWarehouse::*
                     return;
                 // The warehouse may have been fetched anew while the question was open.
                 warehouseDidChange();
-                auto& objects = (*records_.gWarehouse).*list;
-                const int found = findAgain(objects, index, name);
-                if (found < 0 || objects[found].isPredefined() ||
-                    isInUse(objects[found], found, *records_.gFirewall, reference)) {
+                const std::optional<int> deleted =
+                    deleteObject((*records_.gWarehouse).*list, *records_.gFirewall, index, name);
+                if (!deleted) {
                     beep();
                     return;
                 }
                 currentMode_ = RuleEditorMode::Idle;
-                objects.removeAtIndex(found);
-                for (FLRule& rule : records_.gFirewall->rules) {
-                    if (rule.*reference > found)
-                        --(rule.*reference);
-                }
-                records_.command(request, quint16(found));
+                records_.command(request, quint16(*deleted));
                 createMenus();
                 PopUpButton& asking = isNetwork ? (sideIsDestination ? *form_.IBmenuDestination_ : *form_.IBmenuSource_)
                                       : isService ? *form_.IBmenuService_

@@ -44,13 +44,9 @@ void ModePictures::switchAnimation(FirewallMode mode)
 {
     stem_ = animationSet_.value(int(mode));
     maxIndex_ = lastFrame(mode);
+    // The first tick shows frame 1 again: the first frame lasts two ticks.
     index_ = 1;
-    if (maxIndex_ == 0) {
-        arrow_.setPicture(stem_);
-    } else {
-        arrow_.setPicture(stem_ + '1');
-        index_ = 2;
-    }
+    arrow_.setPicture(maxIndex_ == 0 ? stem_ : stem_ + '1');
     startOrStop();
 }
 

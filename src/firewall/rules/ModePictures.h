@@ -38,7 +38,7 @@ private:
     QString stem_;
     int index_ = 1;
     int maxIndex_ = 0; ///< 0 while the arrow stands still.
-    QTimer timer_;
+    QTimer timer_{this};
 };
 
 } // namespace fenlock

@@ -49,24 +49,20 @@ std::vector<const RuleSet*> FLSetEditorController::chosenSets() const
     return sets;
 }
 
-// Add inserts every rule of the chosen sets, or none of them.
+// Add inserts every rule of the chosen sets, or none of them. A damaged set is the list's fault, not the user's: it
+// goes to the log, and the panel closes as after an Add that added nothing.
 bool FLSetEditorController::endDialog()
 {
     if (!bound_())
         return true;
     const std::vector<const RuleSet*> sets = chosenSets();
-    const bool several = sets.size() > 1;
-    const QString title = text(several ? "These sets can't be added." : "This set can't be added.", "Firewall");
     if (const QString fault = faultOfRuleSets(sets, *records_.gWarehouse); !fault.isEmpty()) {
         systemLog(fault);
-        refuse(
-            &form_, title,
-            text(several ? "At least one rule of these sets is damaged." : "At least one rule of this set is damaged.",
-                 "Firewall"));
-        return false;
+        return true;
     }
     if (ruleSetsClash(sets, *records_.gFirewall)) {
-        refuse(&form_, title,
+        const bool several = sets.size() > 1;
+        refuse(&form_, text(several ? "These sets can't be added." : "This set can't be added.", "Firewall"),
                text(several ? "At least one rule of these sets is already in use."
                             : "At least one rule of this set is already in use.",
                     "Firewall"));

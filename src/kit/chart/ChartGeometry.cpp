@@ -1,4 +1,5 @@
 #include "kit/chart/ChartGeometry.h"
+#include "kit/look/Geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +22,8 @@ int ChartGeometry::capacity() const
 
 QLineF ChartGeometry::midLine() const
 {
-    const QRectF area = plot();
-    const double y = std::floor(area.center().y()) + 0.5;
-    return {area.left(), y, area.right(), y};
+    const double y = fromBottomUp(QPointF(0, (size.height() - 7) * 0.5 + 3.5), size.height()).y();
+    return {margin + 0.5, y, size.width() - 1.5, y};
 }
 
 QList<QLineF> ChartGeometry::gridMarks() const
@@ -41,13 +41,10 @@ QList<QLineF> ChartGeometry::gridMarks() const
 
 QRectF ChartGeometry::bar(int sample, double from, double to) const
 {
-    const QRectF area = plot();
-    const auto level = [&](double share) {
-        return area.bottom() - (share > 0 ? std::max(1.0, std::round(std::min(share, 1.0) * area.height())) : 0);
-    };
-    const double left = direction == ChartDirection::LeftToRight ? area.left() + sample * step()
-                                                                 : area.right() - barWidth - sample * step();
-    return {QPointF(left, level(to)), QPointF(left + barWidth, level(from))};
+    const double left = direction == ChartDirection::LeftToRight ? margin + 0.5 + sample * step()
+                                                                 : size.width() - 1 - barWidth - sample * step();
+    const double height = plot().height();
+    return fromBottomUp(QRectF(left, 3 + from * height, barWidth, (to - from) * height), size.height());
 }
 
 } // namespace fenlock

@@ -128,7 +128,7 @@ void TAChartView::drawBars(QPainter& painter, const Scale& scale) const
     const QColor gray = lineColor(midLineStrength);
 
     QPainterPath inside;
-    inside.addRoundedRect(chart.plot(), cornerRadius - 1, cornerRadius - 1);
+    inside.addRoundedRect(chart.clip(), cornerRadius - 1, cornerRadius - 1);
     painter.save();
     painter.setClipPath(inside, Qt::IntersectClip);
     for (int index = 0; index < scale.numberOfSamples; ++index) {

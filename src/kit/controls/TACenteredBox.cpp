@@ -1,4 +1,5 @@
 #include "kit/controls/TACenteredBox.h"
+#include "kit/look/Geometry.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -20,8 +21,11 @@ void TACenteredBox::centerInSuperview()
 
     if (layout())
         adjustSize();
+    // Half the spare room, truncated, lies left of the box and below it: an odd point goes to the right and the top.
     const QSize spare = parentWidget()->size() - size();
-    move(centeredHorizontally_ ? spare.width() / 2 : x(), centeredVertically_ ? spare.height() / 2 : y());
+    const QRect fromBottom(spare.width() / 2, spare.height() / 2, width(), height());
+    move(centeredHorizontally_ ? fromBottom.x() : x(),
+         centeredVertically_ ? fromBottomUp(fromBottom, parentWidget()->height()).y() : y());
 }
 
 QLayout* TACenteredBox::managingLayout() const

@@ -69,12 +69,6 @@ void FLTableView::copy()
         QApplication::clipboard()->setMimeData(tabularText(content).release());
 }
 
-bool FLTableView::canCopy() const
-{
-    const QList<int> rows = selectedRows();
-    return !rows.isEmpty() && !tableModel()->textOfRows({rows.front()}).isEmpty();
-}
-
 QMenu* FLTableView::menuForEvent(const QPoint& position)
 {
     const QModelIndex index = indexAt(position);

@@ -35,7 +35,6 @@ public:
 
 protected:
     QMenu* menuForEvent(const QPoint& position) override;
-    bool canCopy() const override;
 
     /// Alt+Up and Alt+Down move the one selected row of a list whose rows can be dragged to another position.
     void keyPressEvent(QKeyEvent* event) override;

@@ -184,9 +184,8 @@ bool ListView::validateMenuAction(StandardAction action) const
 {
     if (menuValidator_)
         return menuValidator_(action);
-    if (action == StandardAction::SelectAll)
-        return listModel() && listModel()->isSelectableAt(model()->index(0, 0));
-    return action == StandardAction::Copy && canCopy();
+    // Without an owner that answers, a list offers only Select All.
+    return action == StandardAction::SelectAll && listModel() && listModel()->isSelectableAt(model()->index(0, 0));
 }
 
 void ListView::contextMenuEvent(QContextMenuEvent* event)

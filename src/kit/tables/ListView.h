@@ -45,7 +45,7 @@ public:
     /// Whether the list can do Copy or Select All now. The keys in the list obey it too.
     bool validateMenuAction(StandardAction action) const;
 
-    /// Lets the owner answer that in place of the list.
+    /// Lets the owner answer that in place of the list, which alone offers Select All and no Copy.
     void setMenuValidator(std::function<bool(StandardAction)> validator) { menuValidator_ = std::move(validator); }
 
     /// Puts the text of the selected rows on the clipboard, if the list has a text form.
@@ -87,7 +87,6 @@ protected:
 
     /// Selects what a right click at `position` selects, and returns the menu to open.
     virtual QMenu* menuForEvent(const QPoint& position) = 0;
-    virtual bool canCopy() const { return false; }
     virtual void restoreAfterReload();
 
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -25,7 +25,7 @@ Values valuesOf(const FLLogRecord& record, const std::optional<QString>& kindTex
     const auto nameOf = [&](quint32 address) {
         return resolver && address != 0 ? resolver->addRecordWithIP(address) : std::nullopt;
     };
-    const bool packet = record.packetPresent != 0;
+    const bool packet = record.hasPacket();
 
     Values values;
     values[FLExportKindText] = kindText;

@@ -4,6 +4,7 @@
 #include "kit/prompts/Alert.h"
 #include "model/address/TFIPAddress.h"
 #include "model/daemon/DnsCheck.h"
+#include "panes/FirewallPassage.h"
 #include "platform/Accounts.h"
 #include "platform/ComputerName.h"
 #include "platform/NameLookup.h"
@@ -225,28 +226,19 @@ void FLNetworkMonitoringController::showOutsideAddress()
         showError(monitoring("Outside IP error"), monitoring("Outside IP error No Service"));
         return;
     }
-    if (!TAFirewallCheckDNSCommunication(records())) {
-        beep();
-        showError(monitoring("The Fenlock Firewall rules settings is currently blocking the DNS service."),
-                  monitoring("If you want to know your outside IP, you will need to add a rule to allow DNS service "
-                             "from your Macintosh to the Internet and from the Internet to your Macintosh."));
+    const PassageRefusal refusal{
+        monitoring("If you want to know your outside IP, you will need to add a rule to allow DNS service from your "
+                   "Macintosh to the Internet and from the Internet to your Macintosh."),
+        monitoring("The Fenlock Firewall rules settings is currently blocking the HTTP service."),
+        monitoring("If you want to know your outside IP, you will need to add a rule to allow HTTP (Web) service (port "
+                   "80) from your Macintosh to the Internet.")};
+    // Name service is asked about before the name is looked up, which would only wait for it.
+    if (!mayPass(&form_, TAFirewallCheckDNSCommunication(records()) ? Passage::Open : Passage::DnsBlocked, refusal))
         return;
-    }
-    const QString host = service.section(':', 0, 0);
-    if (const std::vector<quint32> addresses = lookUpAddresses(host); !addresses.empty()) {
-        bool allowed = true;
-        const Communication question{.direction = Communication::Direction::Outgoing,
-                                     .address = addresses.front(),
-                                     .protocol = Protocol::TCP,
-                                     .port = httpPort};
-        if (records().MPCheckCommunicationStatus(question, allowed) == PortStatus::Success && !allowed) {
-            beep();
-            showError(monitoring("The Fenlock Firewall rules settings is currently blocking the HTTP service."),
-                      monitoring("If you want to know your outside IP, you will need to add a rule to allow HTTP "
-                                 "(Web) service (port 80) from your Macintosh to the Internet."));
-            return;
-        }
-    }
+    // A name that gives no address is left for the query to fail on.
+    if (const std::vector<quint32> addresses = lookUpAddresses(service.section(':', 0, 0));
+        !addresses.empty() && !mayPass(&form_, firewallPassage(records(), addresses, httpPort), refusal))
+        return;
     form_.IBoutsideAddress_->setEnabled(false);
     outsideAddressQuery_.start(service, outsideAddressPath);
 }

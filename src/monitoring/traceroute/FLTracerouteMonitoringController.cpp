@@ -3,11 +3,11 @@
 #include "kit/forms/FormattedField.h"
 #include "kit/prompts/Alert.h"
 #include "model/address/TFIPAddress.h"
-#include "model/daemon/DnsCheck.h"
 #include "monitoring/traceroute/FLTracerouteCell.h"
 #include "monitoring/traceroute/FLTraceroutePrintView.h"
 #include "monitoring/whois/query/WhoisAnswer.h"
 #include "monitoring/whois/query/WhoisQuery.h"
+#include "panes/FirewallPassage.h"
 #include "platform/NameLookup.h"
 #include "platform/SystemLog.h"
 
@@ -147,19 +147,26 @@ void FLTracerouteMonitoringController::run()
 
 void FLTracerouteMonitoringController::resolveHost(const QString& name)
 {
-    QStringList addresses;
-    for (const quint32 address : lookUpAddresses(name))
-        addresses << TFIPAddress(address).stringValue();
+    const QString noAddress = monitoring("No address associated to host.");
+    const QString checkName = monitoring("Check that the host name you entered is correct.");
+    const QStringList found = lookUpAddressTexts(name);
+    if (found.isEmpty()) {
+        if (mayPass(&form_, firewallPassage(records(), {}),
+                    {monitoring("If you want to perform a traceroute request on a host name, you will need to add a "
+                                "rule to allow DNS service from your Macintosh to the Internet and from the Internet "
+                                "to your Macintosh.")})) {
+            beep();
+            showSheet(noAddress, checkName);
+        }
+        return;
+    }
+    QStringList addresses = found;
+    addresses.removeIf([](const QString& address) { return address.contains(':'); });
+    if (addresses.size() < found.size())
+        systemLog("The IPv6 addresses are not supported yet.");
     if (addresses.isEmpty()) {
         beep();
-        if (TAFirewallCheckDNSCommunication(records()))
-            showSheet(monitoring("No address associated to host."),
-                      monitoring("Check that the host name you entered is correct."));
-        else
-            showSheet(monitoring("The Fenlock Firewall rules settings is currently blocking the DNS service."),
-                      monitoring("If you want to perform a traceroute request on a host name, you will need to add "
-                                 "a rule to allow DNS service from your Macintosh to the Internet and from the "
-                                 "Internet to your Macintosh."));
+        showSheet(noAddress, checkName);
         return;
     }
     if (addresses.size() == 1) {
@@ -211,7 +218,7 @@ void FLTracerouteMonitoringController::startRun(const QString& address)
 
 void FLTracerouteMonitoringController::readInfo()
 {
-    const TracerouteOutput parsed = parseTracerouteOutput(decodeWhoisOutput(output_));
+    const TracerouteOutput parsed = parseTracerouteOutput(decodeToolOutput(output_));
     if (form_.IBprogressBar_->value() != parsed.lines)
         form_.IBprogressBar_->setValue(std::min(parsed.lines, expectedLines));
     model_.hops = parsed.hops;

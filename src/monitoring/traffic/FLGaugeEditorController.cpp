@@ -12,6 +12,7 @@ FLGaugeEditorController::FLGaugeEditorController(PaneContext& context) : context
     form_.IBportArray_->setTableModel(&ports_);
 
     connect(form_.IBnameArray_, &ListView::selectionDidChange, this, &FLGaugeEditorController::showSelectedService);
+    // A port edit that is given up leaves no port that nobody typed: Add's placeholder goes with it.
     connect(form_.IBportArray_, &ListView::editingEnded, this, [this] { ports_.dropPlaceholder(); });
     for (const FLTableView* table : {form_.IBnameArray_, form_.IBportArray_}) {
         for (const auto change : {&ListView::selectionDidChange, &ListView::editingBegan, &ListView::editingEnded})

@@ -69,6 +69,8 @@ void FLTrafficMonitoringController::setUpScales(FLTrafficChartView& chart, const
     auto* menu = new QMenu(&chart);
     for (const int scale : scales) {
         addCommand(menu, scaleTitle(scale), [=, this, &chart] {
+            if (scale == stored())
+                return;
             setScale(chart, scale);
             defaults().setValue(key, scale);
         })->setCheckedSource([=] { return scale == stored(); });

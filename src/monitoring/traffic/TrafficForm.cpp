@@ -2,6 +2,8 @@
 
 #include "kit/look/Fonts.h"
 
+#include <QBoxLayout>
+
 namespace fenlock {
 
 ChartForm::ChartForm(FLTrafficChartView* chart, const QString& name) : IBchart_(chart)
@@ -31,19 +33,30 @@ void ChartForm::resizeEvent(QResizeEvent*)
 
 TrafficForm::TrafficForm(const PaneContext& context) : context(context)
 {
-    const LayoutItem directions = Row{Grow{Group{QString(), IBinBox_}}, Grow{Group{QString(), IBoutBox_}}};
+    // The directions share one box as wide as the chart's below: each is 9 narrower than half of that chart, and they
+    // stand 16 apart.
+    const LayoutItem directions =
+        Group{QString(), Row{Space{1}, Grow{IBinBox_}, Space{16}, Grow{IBoutBox_}, Space{1}}.spacing(0)};
     Column{
-        Grow{Pages{IBupperHalf_, {IBgaugeCenterBox_, directions}}, 3},
-        Grow{Group{QString(), IBserviceBox_}, 2},
+        Grow{Pages{IBupperHalf_, {IBgaugeCenterBox_, directions}}},
+        Grow{Group{QString(), IBserviceBox_}},
         Row{Grow{Note{IBhint_}}, IBresetButton_},
     }
         .attachTo(this);
+    gaugePolicy_ = IBgaugeCenterBox_->sizePolicy();
     showPage(Gauges);
 }
 
 void TrafficForm::showPage(Page page)
 {
     IBupperHalf_->setCurrentIndex(page);
+    // The gauges take three fifths of the height. Without them the three charts have one height, and the hidden
+    // gauges must not make the upper half taller.
+    auto* column = static_cast<QBoxLayout*>(layout());
+    column->setStretch(0, page == Gauges ? 3 : 1);
+    column->setStretch(1, page == Gauges ? 2 : 1);
+    IBgaugeCenterBox_->setSizePolicy(page == Gauges ? gaugePolicy_
+                                                    : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
     IBhint_->setText(text(page == Gauges
                               ? "Double-click the chart to see each direction on its own."
                               : "Right-click an upper chart for its scale. Double-click any chart for the gauges.",

@@ -41,6 +41,9 @@ struct TrafficForm : QWidget {
     explicit TrafficForm(const PaneContext& context);
 
     void showPage(Page page);
+
+private:
+    QSizePolicy gaugePolicy_;
 };
 
 } // namespace fenlock

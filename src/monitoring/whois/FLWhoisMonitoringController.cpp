@@ -5,8 +5,8 @@
 #include "kit/prompts/Alert.h"
 #include "model/address/TFIPAddress.h"
 #include "model/address/TFIPConversion.h"
-#include "model/daemon/DnsCheck.h"
 #include "monitoring/whois/query/WhoisQuery.h"
+#include "panes/FirewallPassage.h"
 #include "platform/NameLookup.h"
 #include "platform/SystemLog.h"
 
@@ -138,36 +138,17 @@ bool FLWhoisMonitoringController::normalizeQuery()
 bool FLWhoisMonitoringController::firewallLetsThrough(const QString& entry)
 {
     const QString server = whoisServerHost(entry);
-    quint32 address = 0;
-    if (TFIPAddress::findIPType(server) == AddressType::Dotted && TFIPAddress::checkIPString(server)) {
-        address = TFIPAddress(server).unsignedLongValue();
-    } else {
-        const std::vector<quint32> addresses = lookUpAddresses(server);
-        if (addresses.empty()) {
-            if (TAFirewallCheckDNSCommunication(records()))
-                return true;
-            beep();
-            showSheet(monitoring("The Fenlock Firewall rules settings is currently blocking the DNS service."),
-                      monitoring("If you want to perform a whois request, you will need to add a rule to allow DNS "
-                                 "service from your Macintosh to the Internet and from the Internet to your "
-                                 "Macintosh."));
-            return false;
-        }
-        address = addresses.front();
-    }
-
-    bool allowed = true;
-    const Communication question{.direction = Communication::Direction::Outgoing,
-                                 .address = address,
-                                 .protocol = Protocol::TCP,
-                                 .port = whoisPort};
-    if (records().MPCheckCommunicationStatus(question, allowed) != PortStatus::Success || allowed)
-        return true;
-    beep();
-    showSheet(monitoring("The Fenlock Firewall rules settings is currently blocking the Whois service."),
-              monitoring("If you want to perform a whois request, you will need to add a rule to allow Whois service "
-                         "(TCP Port 43) from your Macintosh to the Internet."));
-    return false;
+    const bool dotted = TFIPAddress::findIPType(server) == AddressType::Dotted && TFIPAddress::checkIPString(server);
+    return mayPass(
+        &form_,
+        firewallPassage(records(),
+                        dotted ? std::vector{TFIPAddress(server).unsignedLongValue()} : lookUpAddresses(server),
+                        whoisPort),
+        {monitoring("If you want to perform a whois request, you will need to add a rule to allow DNS service from "
+                    "your Macintosh to the Internet and from the Internet to your Macintosh."),
+         monitoring("The Fenlock Firewall rules settings is currently blocking the Whois service."),
+         monitoring("If you want to perform a whois request, you will need to add a rule to allow Whois service (TCP "
+                    "Port 43) from your Macintosh to the Internet.")});
 }
 
 void FLWhoisMonitoringController::whoTask()
@@ -210,7 +191,7 @@ void FLWhoisMonitoringController::finishedWhois(int exitCode, QProcess::ExitStat
 
 void FLWhoisMonitoringController::answerArrived()
 {
-    const QString answer = decodeWhoisOutput(output_);
+    const QString answer = decodeToolOutput(output_);
     if (!isUnknownDomainAnswer(answer)) {
         showAnswer(answer);
         endQuery();

@@ -62,8 +62,9 @@ void FLStopListController::switchToTrustedGroup()
     list()->items.removeAtIndex(*row);
     if (FLAntivandalUtilities::listContainingIPAddress(*list(), *records().gFriendList, moved.address) ==
         ListMembership::TrustedGroup) {
+        // The trusted group has the host already: it stays blocked, at the end of the list, and nothing is sent.
         list()->items.add(moved);
-        sortArray();
+        reloadArray();
         return;
     }
     push();

@@ -100,6 +100,8 @@ protected:
     /// The entry of the one selected row.
     Item* selectedItem() const;
 
+    /// Shows the list's entries in the order they are in, after a change that sorts nothing.
+    void reloadArray() { model_.reloadData(); }
     void push() const { Traits::push(records()); }
     void log(LogKind kind, const Item& item) const;
     /// Appends an entry, which becomes part of the selection.

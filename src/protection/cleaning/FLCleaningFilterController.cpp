@@ -111,11 +111,12 @@ void FLCleaningFilterController::processCleaningTask()
 void FLCleaningFilterController::sheetCleaningDidEnd()
 {
     const CleaningOutcome outcome = cleaningParent_->object->performTaskForBrowsers(browsersArray_);
-    cleaningHistory_.recordCleaning(cleaningParent_->kind, outcome.cleaned);
-    displayObjectInformationForItems();
+    // The failures are told before the sizes are measured anew, which can take a while.
     if (!outcome.failed.isEmpty())
         refuse(&form_, failureTitle(outcome.failed),
                text("You may not have enough privileges on the files.", "Filters"));
+    cleaningHistory_.recordCleaning(cleaningParent_->kind, outcome.cleaned);
+    displayObjectInformationForItems();
 }
 
 void FLCleaningFilterController::revealInFinder()

@@ -122,11 +122,14 @@ TEST_F(Overview, AGaugePaintsTheWholeOfItsCard)
         EXPECT_EQ(image.pixel(corner), card) << corner.x() << "," << corner.y();
 }
 
-TEST(OverviewGauge, ALevelOfHalfAGaugeIsHalfAsHigh)
+TEST(OverviewGauge, TheLevelRisesFromAboveTheTextsAsHighAsTheGaugesAngle)
 {
-    EXPECT_EQ(FLGaugeView2::levelFor(90, 42), 21);
-    EXPECT_EQ(FLGaugeView2::levelFor(0, 42), 0);
-    EXPECT_EQ(FLGaugeView2::levelFor(400, 42), 42);
+    const QSizeF size(150, 72);
+    // 30 above the bottom, 1 in, 3 narrower than the gauge; 42 high at a half turn, and never rounded.
+    EXPECT_EQ(FLGaugeView2::levelBar(90, size), QRectF(1, 21, 147, 21));
+    EXPECT_EQ(FLGaugeView2::levelBar(45, size), QRectF(1, 31.5, 147, 10.5));
+    EXPECT_EQ(FLGaugeView2::levelBar(180, size), QRectF(1, 0, 147, 42));
+    EXPECT_TRUE(FLGaugeView2::levelBar(0, size).isEmpty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "backup-reminder/scripts/PartitionType.h"
 #include "backup-reminder/scripts/SLAliasMgr.h"
 #include "backup-reminder/scripts/SLScriptDetails.h"
 
@@ -40,6 +41,18 @@ TEST(Volumes, SourcesAndDestinationsNameAWholeVolumeDifferently)
     EXPECT_EQ(model.srcPathAtIndex(1), "/");
     EXPECT_EQ(model.srcCompletePathAtIndex(1), "");
     EXPECT_EQ(model.srcFullPathAtIndex(-1), "");
+}
+
+TEST(Volumes, AFileSystemIsNamedByItsType)
+{
+    const std::pair<std::optional<quint32>, QString> cases[] = {
+        {0x15013346, "UDF"},     {0x4D44, "MS-DOS"},        {0x00011954, "UFS"},  {0x19540119, "UFS"},
+        {0x4244, "HFS"},         {0x9660, "Iso 9660"},      {0x482B, "HFS Plus"}, {0xEF53, "unknown"},
+        {0x65735546, "unknown"}, {std::nullopt, "unknown"},
+    };
+    for (const auto& [type, name] : cases)
+        EXPECT_EQ(fileSystemName(type), name) << type.value_or(0);
+    EXPECT_EQ(getPartitionType(homePath("missing")), "unknown");
 }
 
 TEST(Volumes, ALocalItemIsFoundThroughItsAlias)

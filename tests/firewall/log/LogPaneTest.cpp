@@ -54,6 +54,24 @@ TEST_F(LogPaneTest, TheClassBoxesChooseTheRecordsAndAreRemembered)
     EXPECT_EQ(rowCount(table()), 0);
 }
 
+TEST_F(LogPaneTest, ExportIsOfferedForRecordsAndAnyDisplayBitButTheHostNames)
+{
+    writeLog(sampleLog());
+    open();
+    poll();
+    const auto exportable = [this] { return find(view(), "IBexportButton_").isEnabled(); };
+    EXPECT_TRUE(exportable());
+    click(box("IBdisplayGeneral_"));
+    EXPECT_FALSE(exportable());
+    click(box("IBdisplayName_"));
+    EXPECT_FALSE(exportable());
+    click(box("IBdisplayAdvanced_"));
+    EXPECT_TRUE(exportable());
+    writeLog({});
+    poll();
+    EXPECT_FALSE(exportable());
+}
+
 TEST_F(LogPaneTest, AClickOnATitleSortsAndIsRemembered)
 {
     writeLog(sampleLog());

@@ -61,6 +61,18 @@ TEST_F(RuleList, TheArrowMovesWhileItCanBeSeenAndTheAnimationIsOn)
     EXPECT_TRUE(waitUntil([&] { return arrow() == "Arrow Custom 19"; }));
     EXPECT_TRUE(waitUntil([&] { return arrow() == "Arrow Custom 1"; }));
 
+    // A new mode's first frame shows again at the first tick.
+    auto* timer = pane->pictures().findChild<QTimer*>();
+    ASSERT_TRUE(timer);
+    click(*find<RadioGroup>(view(), "IBmatrix_").cellWithTag(0));
+    QStringList frames{arrow()};
+    for (int tick = 0; tick < 2; ++tick) {
+        QMetaObject::invokeMethod(timer, "timeout");
+        frames << arrow();
+    }
+    EXPECT_EQ(frames, QStringList({"Arrow Open 1", "Arrow Open 1", "Arrow Open 2"}));
+    click(*find<RadioGroup>(view(), "IBmatrix_").cellWithTag(5));
+
     click(*table().header()->zoomButton());
     EXPECT_FALSE(find(view(), "IBmodeBox_").isVisible());
     EXPECT_FALSE(pane->pictures().isAnimating());

@@ -79,6 +79,20 @@ TEST_F(RuleSets, ASetWithANameInUseIsRefusedAndThePanelStaysOpen)
     EXPECT_EQ(storedNames(), QStringList({"Network time"}));
 }
 
+TEST_F(RuleSets, ADamagedSetIsLoggedAndAddsNothingWithoutAQuestion)
+{
+    start({rule("A")});
+    FLSetEditorController editor(context.records, QVariantList{QVariantList{"Broken", QVariantList{"One", 3}}});
+    prompts.handle("Add Rule Sets", [](QDialog& panel) {
+        selectRows(find<FLTableView>(panel, "IBarray_"), {0});
+        clickButton(panel, "Add"); // An unexpected sheet would fail the test.
+    });
+    const LogCapture log;
+    EXPECT_TRUE(editor.showSetEditorPanelWithParent(&view(), 1, [] { return true; }));
+    EXPECT_TRUE(log.contains("Rule 1 of the set \"Broken\""));
+    EXPECT_EQ(context.records.gFirewall->rules.count(), 1);
+}
+
 TEST_F(RuleSets, ASwitchWhileThePanelIsOpenAddsNothingToTheNewConfiguration)
 {
     start({rule("A")});

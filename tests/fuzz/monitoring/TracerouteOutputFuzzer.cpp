@@ -5,7 +5,7 @@ using namespace fenlock;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString output = decodeWhoisOutput(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString output = decodeToolOutput(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     const TracerouteOutput parsed = parseTracerouteOutput(output);
     // A hop comes from a line of its own, and each probe is answered or not.
     if (qsizetype(parsed.hops.size()) > output.count('\n') + 1)

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (body && body->size() > reply.size())
         std::abort();
 
-    const QString text = decodeWhoisOutput(body.value_or(reply));
+    const QString text = decodeToolOutput(body.value_or(reply));
     const std::vector<MapLocation> places = parseServerOutput(text);
     if (qsizetype(places.size()) > text.count(u"<p>"))
         std::abort();

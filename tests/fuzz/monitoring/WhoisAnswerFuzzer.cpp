@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // All the markup that the pane itself writes.
     static const QRegularExpression ownMarkup(R"(</?html>|<br>|<b><a href="mailto:[^"<>]*">|</a></b>|</?i>|</?u>)");
 
-    const QString answer = decodeWhoisOutput(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString answer = decodeToolOutput(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     isUnknownDomainAnswer(answer);
     QString html = formatWhoisAnswer(answer, rules);
     html.remove(ownMarkup);

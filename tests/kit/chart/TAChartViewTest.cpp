@@ -50,6 +50,21 @@ TEST(ChartGeometry, MarksEveryFifthBar)
     EXPECT_GT(marks[0].length(), marks[1].length());
 }
 
+TEST(ChartGeometry, PutsTheMidLineAndTheBarsOnTheirHalfPointsFromTheBottom)
+{
+    const ChartGeometry chart{QSizeF(335, 100)};
+    EXPECT_EQ(chart.midLine(), QLineF(35.5, 50, 333.5, 50));
+    EXPECT_EQ(ChartGeometry{QSizeF(335, 101)}.midLine().y1(), 50.5);
+    EXPECT_EQ(chart.clip(), QRectF(35.5, 4.5, 298, 92));
+
+    // Each layer is (H − 7) × its share high, unrounded, from 3 above the bottom.
+    EXPECT_EQ(chart.bar(0, 0, 0.5), QRectF(331, 50.5, 3, 46.5));
+    EXPECT_EQ(chart.bar(1, 0.5, 1), QRectF(326, 4, 3, 46.5));
+    const ChartGeometry leftToRight{QSizeF(335, 107), ChartDirection::LeftToRight};
+    EXPECT_EQ(leftToRight.bar(0, 0, 0.125), QRectF(35.5, 91.5, 3, 12.5));
+    EXPECT_EQ(leftToRight.bar(1, 0, 0.005).height(), 0.5);
+}
+
 TEST(TAChartView, ChoosesItsTopValue)
 {
     const struct {
@@ -75,7 +90,8 @@ TEST(TAChartView, ScrollsItsStackedBars)
     chart.layers = {{Qt::red}, {Qt::green}, {Qt::blue}};
     chart.feed({0, 5, 5});
     EXPECT_EQ(colorAt(chart, 331, 54), Qt::green);
-    EXPECT_EQ(colorAt(chart, 333, 53), Qt::blue);
+    EXPECT_EQ(colorAt(chart, 332, 53), Qt::blue);
+    EXPECT_NE(colorAt(chart, 333, 53), Qt::blue) << "the clip, a point inside the outline, cuts the bar's last half";
     EXPECT_EQ(colorAt(chart, 330, 80), chart.palette().base().color());
 
     chart.feed({2});

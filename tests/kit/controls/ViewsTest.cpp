@@ -39,6 +39,13 @@ TEST(TACenteredBox, FollowsItsParentAlongTheChosenAxes)
     box.setCenteredVertically(true);
     box.centerInSuperview();
     EXPECT_EQ(box.pos(), QPoint(27, -10));
+
+    // Measured from the bottom, the half of the spare room is truncated: an odd point goes above the box.
+    for (const auto& [height, top] : {std::pair{75, 13}, {121, -11}}) {
+        box.resize(50, height);
+        box.centerInSuperview();
+        EXPECT_EQ(box.y(), top) << height;
+    }
 }
 
 TEST(TACenteredBox, CentersInTheCellOfALayout)

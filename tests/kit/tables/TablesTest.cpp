@@ -102,7 +102,15 @@ TEST_F(Table, TheLockStopsEveryChangeAndTheUsersSelection)
 
 TEST_F(Table, CopiesMovesAndTakesDrops)
 {
+    // Without an owner that answers, only Select All is offered.
     selectRows(table, {3, 1});
+    QApplication::clipboard()->setText("before");
+    press(table, "Ctrl+C");
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    EXPECT_FALSE(table.validateMenuAction(StandardAction::Copy));
+    EXPECT_TRUE(table.validateMenuAction(StandardAction::SelectAll));
+
+    table.setMenuValidator([](StandardAction action) { return action == StandardAction::Copy; });
     press(table, "Ctrl+C");
     EXPECT_EQ(QApplication::clipboard()->text(), "b\nd\n");
     EXPECT_EQ(QApplication::clipboard()->mimeData()->data("text/tab-separated-values"), "b\nd\n");

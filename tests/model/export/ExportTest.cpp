@@ -79,6 +79,14 @@ TEST_F(Export, HandsEachRecordOverWithItsAddressesAndNames)
     EXPECT_EQ(run(tracingPlugIn<0>(), {&packetRecord}), "start /trace 1 0 0 60 20 20\n"
                                                         "403 203.0.113.9 - 203.0.113.9 - 192.0.2.10 -\n"
                                                         "stop");
+
+    // Only a flag of 1 says that a packet is described, as for the kind's text.
+    FLLogRecord other = packetRecord;
+    other.packetPresent = 2;
+    other.sourceAddress = 0xC6336401;
+    EXPECT_EQ(run(tracingPlugIn<0>(), {&other}), "start /trace 1 0 0 60 20 20\n"
+                                                 "403 203.0.113.9 - 203.0.113.9 - 192.0.2.10 -\n"
+                                                 "stop");
 }
 
 TEST_F(Export, ThePlugInDecidesAboutACorruptedRecord)

@@ -128,6 +128,30 @@ TEST_F(TraceroutePane, AHostWithSeveralAddressesAsksWhichToTrace)
     EXPECT_EQ(textOf(view(), "IBtextField_"), "192.0.2.2");
 }
 
+TEST_F(TraceroutePane, IPv6AddressesAreLeftOutAndLogged)
+{
+    const FakeProgram tool = fakeTool(" 1  * * *\\n");
+    setNameService(NameService{
+        .addresses =
+            [](const QString& name) {
+                return name == "both.test" ? std::vector<quint32>{0xC0000203} : std::vector<quint32>{};
+            },
+        .ipv6Addresses =
+            [](const QString& name) { return name.endsWith(".test") ? QStringList{"2001:db8::3"} : QStringList(); },
+    });
+    open();
+    const LogCapture log;
+    prompts.answer("No address associated to host.");
+    trace("six.test");
+    prompts.wait();
+    EXPECT_TRUE(tool.calls().isEmpty());
+    EXPECT_EQ(log.lines().filter("The IPv6 addresses are not supported yet.").size(), 1);
+
+    trace("both.test");
+    EXPECT_EQ(tool.firstCall(), QStringList{"192.0.2.3"}) << "one IPv4 address asks no choice";
+    EXPECT_EQ(log.lines().filter("The IPv6 addresses are not supported yet.").size(), 2);
+}
+
 TEST_F(TraceroutePane, AHopLeadsToWhoisAndToTheHostLists)
 {
     const FakeProgram tool = fakeTool(" 1  gw.isp.example.co.uk (192.0.2.1)  1.000 ms\\n 2  * * *\\n");

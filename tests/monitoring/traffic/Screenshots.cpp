@@ -30,6 +30,8 @@ TEST_F(Screenshots, Traffic)
     screenshot(view(), "traffic");
     QTest::mouseDClick(&find(view(), "IBhistogram_"), Qt::LeftButton);
     screenshot(view(), "traffic-directions");
+    view().resize(1320, 640); // As in a window that fills a screen of 1366 by 768.
+    screenshot(view(), "traffic-directions-wide");
 }
 
 TEST_F(Screenshots, GaugeEditor)

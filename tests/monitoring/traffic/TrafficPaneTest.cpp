@@ -68,6 +68,34 @@ TEST_F(TrafficPane, ADoubleClickShowsEachDirectionWithItsOwnStoredScale)
     EXPECT_EQ(incoming.scale().topValue, 512'000u);
     EXPECT_EQ(incoming.currentValueText(), "Average traffic: 8.00 kb/s");
     EXPECT_FALSE(find<FLTrafficChartView>(view(), "IBhistogramOut_").showBits());
+
+    // A stored scale below 0 counts as the automatic one, and choosing that again stores nothing.
+    context.defaults.setValue("Scale Out", -5);
+    chooseCommand(*openContextMenu(find(view(), "IBhistogramOut_"), {50, 50}), "Automatic");
+    EXPECT_EQ(context.defaults.value("Scale Out"), -5);
+}
+
+TEST_F(TrafficPane, WithoutTheGaugesTheThreeChartsHaveOneHeight)
+{
+    open();
+    QTest::mouseDClick(&find(view(), "IBhistogram_"), Qt::LeftButton);
+    const auto frame = [this](const char* name) {
+        const QWidget& chart = find(view(), name);
+        return QRect(chart.mapTo(&view(), QPoint()), chart.size());
+    };
+    for (const QSize size : {smallestPaneSize, QSize(1366, 768), QSize(1600, 1000)}) {
+        view().resize(size);
+        settle();
+        const QRect both = frame("IBhistogram_"), in = frame("IBhistogramIn_"), out = frame("IBhistogramOut_");
+        EXPECT_LE(std::abs(in.height() - both.height()), 1) << size.height();
+        EXPECT_EQ(out.height(), in.height());
+        EXPECT_EQ(in.left(), both.left() + 1);
+        EXPECT_EQ(out.left() - in.right() - 1, 16);
+        EXPECT_EQ(in.width() + out.width(), both.width() - 18);
+        EXPECT_LE(std::abs(in.width() - out.width()), 1);
+    }
+    QTest::mouseDClick(&find(view(), "IBhistogram_"), Qt::LeftButton);
+    EXPECT_GT(gauge("1In").height(), 0);
 }
 
 TEST_F(TrafficPane, TheLockTakesAwayResetAndModifyOnly)

@@ -218,6 +218,26 @@ TEST_F(StopList, MovesAHostToTheTrustedGroupWithItsTimeLeft)
     EXPECT_EQ(logged(), QStringList({"407 c0000201/0", "40a c0000201/0"}));
 }
 
+TEST_F(StopList, AHostThatIsTrustedAlreadyStaysAtTheEndUnsorted)
+{
+    store({{.address = 0xC0000201, .endDate = -1}, {.address = 0xC0000202, .endDate = -1}});
+    FLFriendList trusted;
+    trusted.items.add({.address = 0xC0000201, .endDate = -1});
+    daemon.FLMPSetFriendList(trusted);
+    standin.sync();
+    open();
+    clickTitle(table(), "address");
+    ASSERT_EQ(columnTexts(table(), "address"), QStringList({"192.0.2.1", "192.0.2.2"}));
+
+    selectRows(table(), {0});
+    chooseContextCommand(table(), 0, "Move to Trusted Group");
+    EXPECT_EQ(columnTexts(table(), "address"), QStringList({"192.0.2.2", "192.0.2.1"}));
+    EXPECT_EQ(storedStopList().items.count(), 2);
+    EXPECT_EQ(storedStopList().items[0].address, 0xC0000201);
+    EXPECT_EQ(storedFriendList().items.count(), 1);
+    EXPECT_TRUE(logged().isEmpty());
+}
+
 TEST_F(StopList, SortsByTheClickedColumnAndShowsTheSelectedHost)
 {
     store({{.address = 0xC0000203, .endDate = -1},

@@ -67,11 +67,29 @@ TEST_F(CleaningPaneTest, ACleanedCacheIsGoneAndDatedEvenWhileLocked)
     EXPECT_EQ(shown("IBobjectLastDelete_"), "Never");
 }
 
+/// What the pane shows in a field at the moment each sheet opens.
+class ShownAtSheets : public QObject {
+public:
+    explicit ShownAtSheets(std::function<QString()> read) : read_(std::move(read)) { qApp->installEventFilter(this); }
+
+    QStringList seen;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched))
+            seen << read_();
+        return false;
+    }
+
+    std::function<QString()> read_;
+};
+
 TEST_F(CleaningPaneTest, BrowsersThatFailAreNamedAndNotDated)
 {
     QByteArrayList folders;
     for (const QString folder : {"Library/Caches/iCab/a", ".cache/opera", "Library/Caches/Safari"}) {
-        putFile(homePath(folder + "/page"));
+        putFile(homePath(folder + "/page"), QByteArray(2048, 'x'));
         folders += QFile::encodeName(homePath(folder));
         chmod(folders.last(), 0500);
     }
@@ -88,7 +106,12 @@ TEST_F(CleaningPaneTest, BrowsersThatFailAreNamedAndNotDated)
     cleanAll("browsers: iCab, Opera & Safari.");
     chmod(folders[0], 0700);
     chmod(folders[2], 0700);
+    const QString before = shown("IBobjectSizeOnDisk_");
+    const ShownAtSheets sizes([this] { return shown("IBobjectSizeOnDisk_"); });
     cleanAll("browser: Opera.");
+    // The failure sheet comes before the sizes are measured anew.
+    EXPECT_EQ(sizes.seen, QStringList({before, before}));
+    EXPECT_NE(shown("IBobjectSizeOnDisk_"), before);
     chmod(folders[1], 0700);
 
     EXPECT_EQ(prompts.takeBeeps(), 2);

@@ -23,6 +23,18 @@ bool isNameTaken(const FLFirewall& firewall, const FixedText<128>& name)
     return std::ranges::any_of(firewall.rules, [&](const FLRule& rule) { return rule.name == name; });
 }
 
+/// The field by which a rule names an object of that kind.
+template <class Object>
+constexpr quint16 FLRule::*referenceTo()
+{
+    if constexpr (std::same_as<Object, FLNetwork>)
+        return &FLRule::network;
+    else if constexpr (std::same_as<Object, FLService>)
+        return &FLRule::service;
+    else
+        return &FLRule::interface;
+}
+
 } // namespace
 
 const FLFirewall* displayedFirewall(FirewallMode mode, const FLFirewall& custom, const PredefinedFirewalls& predefined)
@@ -127,5 +139,45 @@ std::optional<int> findRule(const FLFirewall& firewall, const FixedText<128>& na
     }
     return {};
 }
+
+template <class Object>
+int findObjectAgain(const RecordList<Object>& objects, int index, const FixedText<64>& name)
+{
+    if (const Object* object = objects.at(index); object && object->name == name)
+        return index;
+    return objects.indexOf([&](const Object& object) { return object.name == name; });
+}
+
+template <class Object>
+bool isObjectInUse(const Object& object, int index, const FLFirewall& firewall)
+{
+    return object.useCount != 0 || std::ranges::any_of(firewall.rules, [&](const FLRule& rule) {
+               return rule.*referenceTo<Object>() == index;
+           });
+}
+
+template <class Object>
+std::optional<int> deleteObject(RecordList<Object>& objects, FLFirewall& firewall, int index, const FixedText<64>& name)
+{
+    const int found = findObjectAgain(objects, index, name);
+    if (found < 0 || objects[found].isPredefined() || isObjectInUse(objects[found], found, firewall))
+        return {};
+    objects.removeAtIndex(found);
+    for (FLRule& rule : firewall.rules) {
+        if (quint16& reference = rule.*referenceTo<Object>(); reference > found)
+            --reference;
+    }
+    return found;
+}
+
+template int findObjectAgain(const RecordList<FLNetwork>&, int, const FixedText<64>&);
+template bool isObjectInUse(const FLNetwork&, int, const FLFirewall&);
+template std::optional<int> deleteObject(RecordList<FLNetwork>&, FLFirewall&, int, const FixedText<64>&);
+template int findObjectAgain(const RecordList<FLService>&, int, const FixedText<64>&);
+template bool isObjectInUse(const FLService&, int, const FLFirewall&);
+template std::optional<int> deleteObject(RecordList<FLService>&, FLFirewall&, int, const FixedText<64>&);
+template int findObjectAgain(const RecordList<FLInterface>&, int, const FixedText<64>&);
+template bool isObjectInUse(const FLInterface&, int, const FLFirewall&);
+template std::optional<int> deleteObject(RecordList<FLInterface>&, FLFirewall&, int, const FixedText<64>&);
 
 } // namespace fenlock

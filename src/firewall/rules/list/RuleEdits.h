@@ -48,4 +48,21 @@ int occurrenceOfRule(const FLFirewall& firewall, int row);
 /// The row of the rule that has this name and occurrence, if there is one.
 std::optional<int> findRule(const FLFirewall& firewall, const FixedText<128>& name, int occurrence);
 
+/// The index of the warehouse object that stood at `index` under `name`: there still, or else the first object of
+/// that name, since a fetch may have moved it. -1 when there is none.
+template <class Object>
+int findObjectAgain(const RecordList<Object>& objects, int index, const FixedText<64>& name);
+
+/// An object is in use while its count says so, or while a rule of `firewall` names it: the counts of interfaces come
+/// only from the daemon.
+template <class Object>
+bool isObjectInUse(const Object& object, int index, const FLFirewall& firewall);
+
+/// Deletes the object that stood at `index` under `name`, found again as `findObjectAgain` does, and lowers by one
+/// every index by which a rule of `firewall` names a later object of the same list. Returns the index that the object
+/// had; none, and nothing changes, when it is gone, predefined or in use.
+template <class Object>
+std::optional<int> deleteObject(RecordList<Object>& objects, FLFirewall& firewall, int index,
+                                const FixedText<64>& name);
+
 } // namespace fenlock

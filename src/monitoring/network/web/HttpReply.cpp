@@ -59,9 +59,9 @@ std::optional<QByteArray> httpReplyBody(const QByteArray& reply)
     return chunked ? decodeChunks(body) : std::optional(body.toByteArray());
 }
 
-QByteArray httpRequest(const QString& host, const QString& path)
+QByteArray httpRequest(const QString& service, const QString& path)
 {
-    return "GET " + path.toLatin1() + " HTTP/1.1\r\nConnection: close\r\nHost: " + host.toLatin1() + "\r\n\r\n";
+    return "GET " + path.toLatin1() + " HTTP/1.1\r\nConnection: close\r\nHost: " + service.toLatin1() + "\r\n\r\n";
 }
 
 } // namespace fenlock

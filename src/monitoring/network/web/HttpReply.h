@@ -10,7 +10,7 @@ namespace fenlock {
 /// reply cut short, or one whose header never ends.
 std::optional<QByteArray> httpReplyBody(const QByteArray& reply);
 
-/// A GET of `path` on `host` that the server ends by closing the connection.
-QByteArray httpRequest(const QString& host, const QString& path);
+/// A GET of `path` on `service`, a host name or "host:port", that the server ends by closing the connection.
+QByteArray httpRequest(const QString& service, const QString& path);
 
 } // namespace fenlock

@@ -7,9 +7,9 @@
 namespace fenlock {
 namespace {
 
-/// What curl says when it could not connect, when it ran out of time, and when the server answered an error.
+/// What curl says when it could not connect, and when the server answered an error. Every other failure, running out
+/// of time among them, is a failure of no particular kind.
 constexpr int curlCouldNotConnect = 7;
-constexpr int curlOutOfTime = 28;
 constexpr int curlHttpError = 22;
 
 /// A reply larger than this is no answer of the services asked here.
@@ -86,7 +86,6 @@ void WebQuery::curlFinished(int exitCode, QProcess::ExitStatus status)
     case 0:
         return finish(Outcome::Success, received_);
     case curlCouldNotConnect:
-    case curlOutOfTime:
         return finish(Outcome::TimedOut);
     case curlHttpError:
         return finish(Outcome::NotFound);
@@ -104,7 +103,7 @@ void WebQuery::startSocket(const QString& service, const QString& path)
 
     socket_ = std::make_unique<QTcpSocket>();
     connect(socket_.get(), &QTcpSocket::connected, this,
-            [this, request = httpRequest(host, path)] { socket_->write(request); });
+            [this, request = httpRequest(service, path)] { socket_->write(request); });
     connect(socket_.get(), &QTcpSocket::readyRead, this, [this] {
         received_ += socket_->readAll();
         if (received_.size() > largestReply)

@@ -17,7 +17,7 @@ class WebQuery : public QObject {
 public:
     enum class Outcome {
         Success,
-        /// The service could not be reached in time.
+        /// The service could not be reached, or gave no answer in the time that the socket is given.
         TimedOut,
         /// The service knows no such page.
         NotFound,

@@ -73,7 +73,7 @@ void FLMapDetective::replyArrived(WebQuery::Outcome outcome, const QByteArray& b
     case WebQuery::Outcome::Failed:
         return fail(ErrorCode::Unreachable);
     }
-    const QString reply = decodeWhoisOutput(body);
+    const QString reply = decodeToolOutput(body);
     if (isLimitExceededReply(reply))
         return fail(ErrorCode::LimitExceeded);
     // An empty reply is no answer: not even the service's own page around the records.

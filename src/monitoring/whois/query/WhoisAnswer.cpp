@@ -120,7 +120,7 @@ WhoisFormat loadWhoisFormat()
     return whoisFormatFromList(resourceList("Whois format"));
 }
 
-QString decodeWhoisOutput(const QByteArray& output)
+QString decodeToolOutput(const QByteArray& output)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(output);

@@ -21,8 +21,9 @@ using WhoisFormat = QHash<QString, std::vector<WhoisMarkingRule>>;
 WhoisFormat loadWhoisFormat();
 WhoisFormat whoisFormatFromList(const QVariant& list);
 
-/// The tool's output as text. Bytes that are not UTF-8 are read as Latin-1, so nothing is lost.
-QString decodeWhoisOutput(const QByteArray& output);
+/// What whois, traceroute or a web service wrote, as text. Bytes that are not UTF-8 are read as Latin-1, so nothing
+/// is lost.
+QString decodeToolOutput(const QByteArray& output);
 
 /// Whether a server's answer says that it does not know the domain.
 bool isUnknownDomainAnswer(const QString& answer);

@@ -101,6 +101,36 @@ TEST(RuleEdits, ARuleIsFoundAgainAmongItsNamesakes)
     EXPECT_EQ(findRule(after, "Gone", 0), std::nullopt);
 }
 
+TEST(RuleEdits, ADeletedObjectIsFoundAgainByNameAndTheRulesAfterItFollow)
+{
+    // The user chose "Spare" at 3, but a fetch has put another network before it since.
+    FLNAndSWarehouse objects = warehouse();
+    objects.networks.insertAtIndex({.name = "Fetched"}, 1);
+    objects.networks.add({.name = "Spare"});   // 4
+    objects.networks.add({.name = "Home"});    // 5
+    objects.interfaces.add({.name = "Wired"}); // named by a rule, though the daemon counts no use
+    FLRule wired = rule("Wired", 5, 1);
+    wired.interface = 1;
+    FLFirewall firewall{{rule("Office", 3), wired}, {}};
+
+    EXPECT_EQ(deleteObject(objects.networks, firewall, 3, "Spare"), 4);
+    EXPECT_EQ(nameOfObject(objects.networks, 4), "Home");
+    EXPECT_EQ(firewall.rules[0].network, 3) << "a rule before the deleted object keeps its index";
+    EXPECT_EQ(firewall.rules[1].network, 4);
+    EXPECT_EQ(firewall.rules[1].service, 1) << "only the deleted object's list moves";
+
+    objects.networks[1].useCount = 1;
+    objects.networks[0].flags = ObjectFlag::Predefined;
+    const FLNAndSWarehouse before = objects;
+    const FLFirewall unchanged = firewall;
+    EXPECT_FALSE(deleteObject(objects.networks, firewall, 1, "Fetched")) << "counted as used";
+    EXPECT_FALSE(deleteObject(objects.networks, firewall, 0, "This computer")) << "predefined";
+    EXPECT_FALSE(deleteObject(objects.networks, firewall, 3, "Spare")) << "gone";
+    EXPECT_FALSE(deleteObject(objects.interfaces, firewall, 1, "Wired")) << "named by a rule";
+    EXPECT_EQ(objects, before);
+    EXPECT_EQ(firewall, unchanged);
+}
+
 TEST(RuleEdits, OnlyTheSixModesShowAFirewall)
 {
     const FLFirewall custom{{rule("Mine")}, {}};

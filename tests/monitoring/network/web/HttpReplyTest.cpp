@@ -1,6 +1,7 @@
 #include "monitoring/network/web/HttpReply.h"
 #include "monitoring/network/web/WebQuery.h"
 
+#include "support/FakeProgram.h"
 #include "support/Testing.h"
 #include "support/web/WebServer.h"
 
@@ -58,6 +59,23 @@ TEST(WebQuery, AsksByCurlOrBySocketAlike)
         EXPECT_EQ(answer.outcome, WebQuery::Outcome::Success) << curl.toStdString();
         EXPECT_EQ(answer.body, "198.51.100.7\n");
         EXPECT_TRUE(server.request.startsWith("GET /cgi-bin/host.pl HTTP/1.1\r\n")) << server.request.toStdString();
+        EXPECT_TRUE(server.request.contains("\r\nHost: " + server.service().toLatin1() + "\r\n"))
+            << "the port too: " << server.request.toStdString();
+    }
+}
+
+TEST(WebQuery, NamesOnlyTheCurlFailuresItKnows)
+{
+    const std::vector<std::pair<int, WebQuery::Outcome>> cases{
+        {7, WebQuery::Outcome::TimedOut},
+        {22, WebQuery::Outcome::NotFound},
+        {28, WebQuery::Outcome::Failed},
+        {6, WebQuery::Outcome::Failed},
+    };
+    for (const auto& [status, outcome] : cases) {
+        const FakeProgram curl("curl", "exit " + QByteArray::number(status));
+        WebQuery query(curl.path());
+        EXPECT_EQ(ask(query, "192.0.2.1").outcome, outcome) << status;
     }
 }
 

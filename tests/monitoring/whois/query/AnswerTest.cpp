@@ -81,9 +81,9 @@ TEST(WhoisAnswer, MarksOnlyTheAnswersOwnWords)
 
 TEST(WhoisAnswer, KeepsBytesThatAreNotUtf8)
 {
-    EXPECT_EQ(decodeWhoisOutput("Caf\xc3\xa9"), "Café");
-    EXPECT_EQ(decodeWhoisOutput("Caf\xe9"), "Café");
-    EXPECT_EQ(formatWhoisAnswer(decodeWhoisOutput("\xff\xfe")).size(), formatWhoisAnswer("ab").size());
+    EXPECT_EQ(decodeToolOutput("Caf\xc3\xa9"), "Café");
+    EXPECT_EQ(decodeToolOutput("Caf\xe9"), "Café");
+    EXPECT_EQ(formatWhoisAnswer(decodeToolOutput("\xff\xfe")).size(), formatWhoisAnswer("ab").size());
 }
 
 TEST(WhoisFormat, ReadsTheRulesOfEachServer)
