@@ -247,22 +247,27 @@ TEST_F(Prompting, AChooserFollowsFoldersThatComeAndGoWhileItIsOpen)
                 names << list.model()->index(row, 0, list.rootIndex()).data().toString();
             return names;
         };
-        for (int round = 0; round < 40; ++round) {
-            QDir(scratch).mkdir(QString("made %1").arg(round));
-            if (round > 0)
-                QDir(scratch).rmdir(QString("made %1").arg(round - 1));
-            if (round % 8 == 0) {
+        for (int round = 0; round < 12; ++round) {
+            const QString made = QString("made %1").arg(round), gone = QString("made %1").arg(round - 1);
+            QDir(scratch).mkdir(made);
+            QDir(scratch).rmdir(gone);
+            for (int flash = 0; flash < 20; ++flash) {
+                QDir(scratch).mkdir("flash");
+                QApplication::processEvents();
+                QDir(scratch).rmdir("flash");
+            }
+            if (round % 4 == 0) {
                 click(chooser, "newFolderButton");
                 name.setFocus(); // which ends the naming of the new folder
             }
-            name.setText(QString("made %1/x").arg(round));
+            name.setText(made + "/x");
             list.scrollToBottom();
-            QTest::qWait(round % 10 == 0 ? 1100 : 30);
+            EXPECT_TRUE(waitUntil([&] { return listed().contains(made) && !listed().contains(gone); }))
+                << listed().join(", ").toStdString();
             EXPECT_FALSE(listed().contains(QString())) << "no row stands for nothing";
         }
         EXPECT_TRUE(waitUntil([&] {
-            return listed() == QStringList({"made 39", "New Folder", "New Folder 1", "New Folder 2", "New Folder 3",
-                                            "New Folder 4"});
+            return listed() == QStringList({"made 11", "New Folder", "New Folder 1", "New Folder 2"});
         })) << listed().join(", ").toStdString();
         chooser.reject();
     });
