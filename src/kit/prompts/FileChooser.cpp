@@ -220,6 +220,9 @@ void FileChooser::buildForm()
         QMenu menu;
         menu.addAction(text("Rename"), this, &FileChooser::rename)->setEnabled(list_->indexAt(point).isValid());
         menu.addAction(text("New Folder"), this, &FileChooser::makeFolder);
+        QAction* hidden = menu.addAction(text("Show Hidden Files"), listing_, &FolderListing::setShowsHidden);
+        hidden->setCheckable(true);
+        hidden->setChecked(listing_->showsHidden());
         menu.exec(list_->viewport()->mapToGlobal(point));
     });
 

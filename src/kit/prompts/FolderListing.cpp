@@ -47,7 +47,9 @@ std::vector<FolderListing::Entry> FolderListing::read() const
     std::vector<Entry> entries;
     if (folder_.isEmpty())
         return entries;
-    const QDir::Filters filter = (foldersOnly_ ? QDir::Dirs : QDir::AllEntries) | QDir::NoDotAndDotDot;
+    QDir::Filters filter = (foldersOnly_ ? QDir::Dirs : QDir::AllEntries) | QDir::NoDotAndDotDot;
+    if (showsHidden_)
+        filter |= QDir::Hidden;
     for (const QFileInfo& info : QDir(folder_).entryInfoList(filter, QDir::Name | QDir::IgnoreCase)) {
         entries.push_back({.name = info.fileName(),
                            .isFolder = info.isDir(),
@@ -91,6 +93,12 @@ void FolderListing::refresh()
             emit dataChanged(index(row, Size), index(row, Date));
         }
     }
+}
+
+void FolderListing::setShowsHidden(bool shown)
+{
+    showsHidden_ = shown;
+    refresh();
 }
 
 QString FolderListing::pathAt(int row) const

@@ -29,6 +29,10 @@ public:
     /// Reads the folder again.
     void refresh();
 
+    /// Whether entries whose names begin with a dot are listed too; they are not by default.
+    bool showsHidden() const { return showsHidden_; }
+    void setShowsHidden(bool shown);
+
     QString pathAt(int row) const;
     bool isFolderAt(int row) const;
     int rowOf(const QString& name) const;
@@ -57,6 +61,7 @@ private:
 
     QString folder_;
     bool foldersOnly_ = false;
+    bool showsHidden_ = false;
     std::vector<Entry> entries_;
 };
 

@@ -182,11 +182,13 @@ TEST_F(Prompting, AChooserStartsAtHomeAndDeletesNothing)
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu) {
                 commands = itemTitles(*menu);
+                menu->actions().last()->trigger();
                 menu->close();
             }
         });
         openContextMenu(*list.viewport(), list.visualRect(folder).center());
-        EXPECT_THAT(commands, ElementsAre("Rename", "New Folder"));
+        EXPECT_THAT(commands, ElementsAre("Rename", "New Folder", "Show Hidden Files"));
+        EXPECT_EQ(focusEntry(chooser, ".cache").data().toString(), ".cache") << "hidden entries are shown on request";
         chooser.reject();
     });
     chooseFileToSave(&window, {.prompt = "Export", .suffix = "fenl"}, note());
