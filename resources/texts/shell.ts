@@ -7,6 +7,14 @@
         <source>Change not applied</source>
         <translation>Your change was not applied, because it did not reach the firewall daemon. When the daemon is back, Fenlock will show the settings that are in force.</translation>
     </message>
+    <message>
+        <source>Daemon reply damaged</source>
+        <translation>The firewall daemon's reply was damaged</translation>
+    </message>
+    <message>
+        <source>Change not applied, reply damaged</source>
+        <translation>The firewall daemon answered, but its reply could not be read, so Fenlock did not send your change. When the daemon answers properly, Fenlock will show the settings that are in force.</translation>
+    </message>
 </context>
 <context>
     <name>Monitoring</name>

@@ -132,13 +132,16 @@ void MainWindowController::initEveryTabWithActiveConfiguration()
         tab->initEveryTabViewWithActiveConfiguration();
 }
 
-void MainWindowController::reportFailedPush()
+void MainWindowController::reportFailedPush(PortStatus cause)
 {
     QWidget* front =
         QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
-    showSheet(front ? front : &IBwindow_, {.title = text("Daemon not running", "Fenlock"),
-                                           .message = text("Change not applied", "Fenlock"),
-                                           .style = Alert::Critical});
+    // A daemon that answered with what cannot be read is running, but something is wrong with it.
+    const bool damaged = cause == PortStatus::BadReply;
+    showSheet(front ? front : &IBwindow_,
+              {.title = text(damaged ? "Daemon reply damaged" : "Daemon not running", "Fenlock"),
+               .message = text(damaged ? "Change not applied, reply damaged" : "Change not applied", "Fenlock"),
+               .style = Alert::Critical});
 }
 
 void MainWindowController::lockUnlock()

@@ -67,7 +67,7 @@ private:
     void configurationChanged();
     void settingsImported();
     void initEveryTabWithActiveConfiguration();
-    void reportFailedPush();
+    void reportFailedPush(PortStatus cause);
 
     void lockUnlock();
     void lockInterface();

@@ -42,21 +42,27 @@ FileDescriptor catchTermination()
     return FileDescriptor(terminationPipe[0]);
 }
 
+/// Before a display is opened, so that --help and --version work without one.
+void parseArguments(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Shows the firewall's mode in the system tray, with a menu that switches it.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(application);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setApplicationVersion(productVersion());
+    parseArguments(argc, argv);
     const FileDescriptor termination = catchTermination();
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(productVersion());
     QApplication::setApplicationDisplayName("FenlockMenu");
     QApplication::setQuitOnLastWindowClosed(false);
-
-    QCommandLineParser arguments;
-    arguments.setApplicationDescription("Shows the firewall's mode in the system tray, with a menu that switches it.");
-    arguments.addHelpOption();
-    arguments.addVersionOption();
-    arguments.process(application);
 
     MenuExtraService service;
     if (!service.registerOnBus()) {

@@ -17,6 +17,7 @@ void FLTabViewFilterController::attach(FilterListForm& form, const QWidgetList& 
     connect(form.IBedit_, &QPushButton::clicked, this, &Self::editEntry);
     connect(form.IBremove_, &QPushButton::clicked, this, &Self::removeEntry);
     tableViewSelectionDidChange();
+    updateReadState();
 }
 
 void FLTabViewFilterController::lockTabView()
@@ -32,8 +33,15 @@ void FLTabViewFilterController::lockTabView()
 void FLTabViewFilterController::unlockTabView()
 {
     form_->IBarray_->tableModel()->setLocked(false);
-    form_->IBmatrix_->setEnabled(true);
-    form_->IBadd_->setEnabled(true);
+    updateReadState();
+}
+
+// The switch is one of the settings.
+void FLTabViewFilterController::updateReadState()
+{
+    form_->IBmatrix_->setEnabled(!locked() && records().gSettings.isLoaded());
+    form_->IBadd_->setEnabled(!locked() && isRead());
+    showReadState(*form_->IBarray_, isRead());
 }
 
 void FLTabViewFilterController::selectAll()

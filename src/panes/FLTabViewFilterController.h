@@ -42,6 +42,12 @@ protected:
     void unlockTabView() override;
     void selectAll() override;
 
+    /// Whether the record of the entries has been read. Until it has, nothing can be added to it.
+    virtual bool isRead() const = 0;
+    /// Enables the switch and Add as far as the lock and the records allow, and says in the list whether its record
+    /// was read. For the subclass's `initTabViewValues`.
+    void updateReadState();
+
     /// The Add button.
     virtual void addEntry() = 0;
     /// The Edit button, and a double click on a row: one row is selected.

@@ -17,15 +17,26 @@ Result<QByteArray> readFile(const QString& path, qint64 sizeLimit = defaultSizeL
 struct WriteOptions {
     /// The mode of a file that does not exist yet, before the umask. An existing file keeps its own.
     mode_t newFileMode = 0666;
-    /// For a file that holds a secret: the mode that the file gets even when it replaces one with another.
-    std::optional<mode_t> forcedMode;
+    /// For a file that holds settings, keys or passwords: it is the owner's alone (0600) after every write, whatever
+    /// it was before.
+    bool secret = false;
     bool createFolders = false;
     /// Whether to wait for the disk. Only data that is worthless after a reboot can do without.
     bool durable = true;
 };
 
 /// Replaces a file atomically: readers, and a crash, see the old content or the new. A link's target is replaced.
+/// The new content is written to a file without a name where the file system allows it, so that a crash leaves
+/// nothing; what an earlier write of the same file left all the same is removed first.
 Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptions& options = {});
+
+/// Removes what writes of this file left beside it when they were cut short, and only that: never the file of a write
+/// that is still going on. For a program's start, since a file may not be written again for a long time.
+void removeLeftovers(const QString& path);
+
+/// Makes a file that holds a secret the owner's alone (0600) when others may read or change it. A missing file, or one
+/// that belongs to another user, is left as it is.
+Result<> keepPrivate(const QString& path);
 
 /// The time of a file's last change in nanoseconds since 1970; none when there is no such file.
 std::optional<qint64> modificationTime(const QString& path);

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <tuple>
+
 namespace fenlock {
 namespace {
 
@@ -21,6 +23,8 @@ void store(QVariantMap& values, const QString& key, const QVariant& value)
 
 UserDefaults::UserDefaults(const QString& identifier) : path_(configurationFolder() + '/' + identifier + ".plist")
 {
+    if (const Result<> kept = keepPrivate(path_); !kept)
+        systemLog(kept.error().message);
     if (const auto stored = readPropertyList(path_))
         values_ = stored->toMap();
     else if (QFile::exists(path_))
@@ -54,13 +58,14 @@ void UserDefaults::synchronize()
         return;
 
     const auto stored = readPropertyList(path_);
-    if (!stored) // A slip in a hand-edited file should not cost its owner the rest.
-        QFile::copy(path_, path_ + ".unreadable");
+    // A slip in a hand-edited file should not cost its owner the rest.
+    if (!stored && QFile::copy(path_, path_ + ".unreadable"))
+        std::ignore = keepPrivate(path_ + ".unreadable");
     QVariantMap merged = stored ? stored->toMap() : values_;
     for (const auto& [key, value] : changes_.asKeyValueRange())
         store(merged, key, value);
 
-    if (const auto written = writePropertyList(path_, merged, {.createFolders = true}))
+    if (const auto written = writePropertyList(path_, merged, {.secret = true, .createFolders = true}))
         changes_.clear();
     else
         systemLog(written.error().message);

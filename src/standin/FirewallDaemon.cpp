@@ -295,7 +295,7 @@ Result<> FirewallDaemon::exportSettings(const QString& path)
     if (!keys)
         return keys.error();
     // The file carries the vault's keys, so it is the user's alone even where it replaces a file that was not.
-    return writeFile(path, encodeSettingsFile(state(), *keys), {.newFileMode = 0600, .forcedMode = 0600});
+    return writeFile(path, encodeSettingsFile(state(), *keys), {.secret = true});
 }
 
 } // namespace fenlock::standin

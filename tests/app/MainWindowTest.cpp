@@ -234,10 +234,12 @@ TEST_F(Shell, AnswersOfJunkChangeNothingAndTheDaemonIsShownAgainWhenItIsBack)
         settle();
         EXPECT_EQ(records().gSettings.generation(), generation);
 
-        prompts.answer("Daemon not running");
+        // It answers, so it runs; what it says cannot be read.
+        prompts.answer("The firewall daemon's reply was damaged");
         records().gSettings->firewallMode = FirewallMode::NoNetwork;
         records().MPSetSettings();
         prompts.wait();
+        EXPECT_TRUE(prompts.lastAlert().message.startsWith("The firewall daemon answered, but its reply could not"));
         for (const QByteArray& request : junk.takeRequests())
             EXPECT_NE(request[11], char(MessageId::SetSettings)) << "the settings were sent";
     }

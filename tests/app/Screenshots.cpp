@@ -1,4 +1,7 @@
 #include "app/AppTest.h"
+#include "platform/Notifications.h"
+
+#include "support/ports/ScriptedPort.h"
 #include "support/widgets/Screenshot.h"
 
 namespace fenlock {
@@ -24,6 +27,22 @@ TEST_F(Screenshots, EveryPane)
         }
         EXPECT_EQ(window().size(), size) << "a pane of " << qPrintable(tab) << " does not fit";
     }
+}
+
+TEST_F(Screenshots, DamagedReply)
+{
+    launch();
+    standin.kill();
+    ScriptedPort junk(ports::firewall);
+    postDistributedNotification(frontEnd::notification, frontEnd::configurationChanged);
+    ASSERT_TRUE(waitUntil([&] { return !junk.takeRequests().isEmpty(); }));
+    settle();
+    prompts.handle("The firewall daemon's reply was damaged", [](QDialog& alert) {
+        screenshot(alert, "damaged-reply");
+        click(findButton(alert, "OK"));
+    });
+    records().MPSetSettings();
+    prompts.wait();
 }
 
 TEST_F(Screenshots, WaitWindow)

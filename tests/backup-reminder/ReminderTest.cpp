@@ -35,6 +35,11 @@ protected:
     Prompts prompts_;
 };
 
+TEST(ReminderOptions, HelpAndVersionNeedNoDisplay)
+{
+    expectOptionsWithoutDisplay("BackupReminder", "BackupReminder 3.");
+}
+
 TEST_F(Reminder, ShowsTheStoredDateAndOKOpensTheBackupApplication)
 {
     putFile(homePath("Library/Preferences/com.tolvane.Stowline.plist"), R"({"SL Last Execution Date" = 1700000000;})");

@@ -6,14 +6,9 @@ source "$(dirname "$0")/session.sh"
 
 answer_version() {
     local program
-    for program in fenlock fenlock-standin FenlockSaver; do
+    for program in fenlock fenlock-standin FenlockSaver FenlockMenu BackupReminder; do
         env -u DISPLAY "$PROGRAMS/$program" --version | grep -qx "$program [0-9.]*" || fail "$program --version"
     done
-}
-
-# It opens the display before it reads its options.
-menu_answers_version() {
-    "$PROGRAMS/FenlockMenu" --version | grep -qx 'FenlockMenu [0-9.]*' || fail "FenlockMenu --version"
 }
 
 waits_for_a_daemon_that_nobody_starts() {
@@ -46,7 +41,7 @@ finds_the_plugins_beside_the_programs() {
     done
 }
 
-steps=(answer_version start_display menu_answers_version waits_for_a_daemon_that_nobody_starts shows_the_main_window_once_the_standin_runs
+steps=(answer_version start_display waits_for_a_daemon_that_nobody_starts shows_the_main_window_once_the_standin_runs
     finds_the_plugins_beside_the_programs)
 for step_name in "${steps[@]}"; do
     step "$step_name"

@@ -66,6 +66,12 @@ TEST_F(Program, RunsOnceAndQuitsWhenAsked)
     EXPECT_TRUE(hasEnded());
 }
 
+TEST(ProgramOptions, HelpAndVersionNeedNoDisplay)
+{
+    expectOptionsWithoutDisplay("FenlockMenu", "FenlockMenu 3.");
+    EXPECT_FALSE(isRunning());
+}
+
 TEST_F(Program, ALogoutEndsItTheSameWay)
 {
     ASSERT_TRUE(waitUntil(isRunning));

@@ -1,9 +1,8 @@
 #include "panes/FLTabViewFilterController.h"
 
-#include "support/Testing.h"
+#include "support/panes/DaemonTest.h"
 #include "support/panes/RecordingNavigator.h"
 #include "support/widgets/Lists.h"
-#include "support/widgets/Prompts.h"
 
 namespace fenlock {
 namespace {
@@ -31,6 +30,8 @@ struct SampleFilterPane : FLTabViewFilterController {
     }
 
     QWidget& view() override { return form; }
+    void initTabViewValues() override { updateReadState(); }
+    bool isRead() const override { return read; }
     void addEntry() override { calls << "add"; }
     void editEntry() override { calls << "edit " + entries.values[*form.IBarray_->selectedRow()]; }
     void removeSelectedEntries() override
@@ -44,11 +45,18 @@ struct SampleFilterPane : FLTabViewFilterController {
     Entries entries;
     SampleFilterForm form;
     QStringList calls;
+    bool read = true;
 };
 
-class FilterList : public testing::Test {
+/// The switch is one of the settings, which are read from the stand-in.
+class FilterList : public DaemonTest {
 protected:
-    FilterList() { showWindow(pane.view()); }
+    FilterList()
+    {
+        context.records.MPGetSettings();
+        pane.initTabViewValues();
+        showWindow(pane.view());
+    }
 
     QStringList enabledButtons()
     {
@@ -63,7 +71,6 @@ protected:
     RecordingNavigator navigator;
     PaneContext context{navigator};
     SampleFilterPane pane{context};
-    Prompts prompts;
 };
 
 TEST_F(FilterList, TheButtonsFollowTheSelectionAndTheLock)
@@ -87,6 +94,24 @@ TEST_F(FilterList, TheButtonsFollowTheSelectionAndTheLock)
     pane.setLocked(false);
     EXPECT_EQ(enabledButtons(), QStringList({"IBmatrix_", "IBadd_"}));
     EXPECT_TRUE(pane.calls.isEmpty());
+}
+
+TEST_F(FilterList, NothingCanBeAddedToEntriesThatWereNeverRead)
+{
+    pane.read = false;
+    pane.entries.values.clear();
+    list().tableModel()->reloadData();
+    pane.initTabViewValues();
+    EXPECT_EQ(enabledButtons(), QStringList({"IBmatrix_"}));
+    EXPECT_EQ(list().unavailableHint(), "This list could not be read from the firewall daemon.");
+    pane.setLocked(true);
+    pane.setLocked(false);
+    EXPECT_EQ(enabledButtons(), QStringList({"IBmatrix_"}));
+
+    pane.read = true;
+    pane.initTabViewValues();
+    EXPECT_EQ(enabledButtons(), QStringList({"IBmatrix_", "IBadd_"}));
+    EXPECT_TRUE(list().unavailableHint().isEmpty());
 }
 
 TEST_F(FilterList, AsksBeforeRemovingAndEditsOnADoubleClick)

@@ -5,7 +5,10 @@
 
 #include <QDir>
 
+#include <csignal>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace fenlock {
 namespace {
@@ -23,6 +26,18 @@ TEST(Files, ReadingStopsAtTheLimitAndNeverHangs)
     EXPECT_FALSE(readFile(homePath("fifo")));
 }
 
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    EXPECT_EQ(stat(qPrintable(path), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+}
+
 TEST(Files, ReplacingKeepsModeAndLinkAndLeavesNothingBehind)
 {
     const QString target = putFile(homePath("folder/target"), "old");
@@ -32,15 +47,94 @@ TEST(Files, ReplacingKeepsModeAndLinkAndLeavesNothingBehind)
 
     ASSERT_TRUE(writeFile(link, "new"));
 
-    struct stat status {};
-    stat(qPrintable(target), &status);
-    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(modeOf(target), 0640u);
     EXPECT_EQ(contentOf(target), "new");
-    ASSERT_TRUE(writeFile(link, "secret", {.forcedMode = 0600}));
-    stat(qPrintable(target), &status);
-    EXPECT_EQ(status.st_mode & 0777, 0600u) << "a secret is the owner's alone, whatever it replaced";
-    EXPECT_EQ(QDir(homePath("folder")).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks), QStringList{"target"});
+    EXPECT_EQ(filesIn(homePath("folder")), QStringList{"target"});
     EXPECT_FALSE(writeFile(homePath("missing/file"), "x"));
+}
+
+TEST(Files, ASecretIsTheOwnersAloneWhateverItReplacedAndWhateverTheUmask)
+{
+    const QString loose = putFile(homePath("secrets/loose"), "old");
+    chmod(qPrintable(loose), 0664);
+    ASSERT_TRUE(writeFile(loose, "new", {.secret = true}));
+    EXPECT_EQ(modeOf(loose), 0600u);
+
+    const mode_t umaskBefore = umask(0);
+    const Result<> created = writeFile(homePath("secrets/new"), "new", {.secret = true});
+    umask(umaskBefore);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(modeOf(homePath("secrets/new")), 0600u);
+
+    // Found looser, it is made private; one that is private already, or missing, stays as it is.
+    const QString found = putFile(homePath("secrets/found"), "old");
+    const QString strict = putFile(homePath("secrets/strict"), "old");
+    chmod(qPrintable(found), 0644);
+    chmod(qPrintable(strict), 0400);
+    EXPECT_TRUE(keepPrivate(found));
+    EXPECT_TRUE(keepPrivate(strict));
+    EXPECT_TRUE(keepPrivate(homePath("secrets/missing")));
+    EXPECT_EQ(modeOf(found), 0600u);
+    EXPECT_EQ(modeOf(strict), 0400u);
+    EXPECT_EQ(contentOf(found), "old");
+}
+
+TEST(Files, AWriteRemovesTheLeftoversOfEarlierWritesOfTheSameFileAndNothingElse)
+{
+    const QString folder = homePath("leftovers");
+    const QString target = putFile(folder + "/target", "old");
+    const QStringList others{".fenlock-other.0123456789abcdef", ".fenlock-target.0123",
+                             ".fenlock-target.0123456789ABCDEF", ".fenlock-target.fedcba9876543210",
+                             "target.0123456789abcdef"};
+    for (const QString& name : others)
+        putFile(folder + '/' + name);
+    QStringList kept = others + QStringList{"target"};
+    kept.sort();
+    putFile(folder + "/.fenlock-target.0123456789abcdef", "cut short");
+    putFile(folder + "/.fenlock-target.00000000000000ff", "cut short");
+    // A write that is still going on holds its copy locked.
+    QFile going(folder + "/.fenlock-target.fedcba9876543210");
+    ASSERT_TRUE(going.open(QIODevice::ReadOnly));
+    ASSERT_EQ(flock(going.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(writeFile(target, "new"));
+    EXPECT_EQ(filesIn(folder), kept);
+    EXPECT_EQ(contentOf(target), "new");
+
+    // At a start, before any write.
+    putFile(folder + "/.fenlock-target.0123456789abcdef", "cut short");
+    removeLeftovers(target);
+    EXPECT_EQ(filesIn(folder), kept);
+}
+
+TEST(Files, WritesThatAreKilledLeaveNothingBehind)
+{
+    const QString folder = homePath("killed");
+    const QString target = putFile(folder + "/store", "old");
+    const QByteArray content(4 << 20, 'x');
+    for (int round = 0; round < 30; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) { // Writes until it is killed, and tells of each write that it finished.
+            close(saved[0]);
+            while (writeFile(target, content, {.secret = true}) && write(saved[1], "", 1) == 1) {
+            }
+            _exit(1);
+        }
+        close(saved[1]);
+        char done = 0;
+        const bool wrote = read(saved[0], &done, 1) == 1; // It is in the middle of the next write now.
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(saved[0]);
+        ASSERT_TRUE(wrote);
+    }
+    EXPECT_EQ(contentOf(target), content);
+
+    ASSERT_TRUE(writeFile(target, "new"));
+    EXPECT_EQ(filesIn(folder), QStringList{"store"});
 }
 
 TEST(Paths, OnlyTheLibraryAndThePidFileAreMapped)

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace fenlock {
 namespace {
 
@@ -29,6 +31,33 @@ TEST(UserDefaults, ChangesAreWrittenSoonAndAtTheLatestOnDestruction)
     EXPECT_EQ(defaults.value("Servers").toStringList(), (QStringList{"a", "b"}));
 }
 
+mode_t modeOfDefaults()
+{
+    struct stat status {};
+    EXPECT_EQ(stat(qPrintable(defaultsFile()), &status), 0);
+    return status.st_mode & 07777;
+}
+
+// Settings can hold keys: the backup programs keep the key of their stored passwords there.
+TEST(UserDefaults, TheFileIsTheOwnersAloneHoweverItWasFound)
+{
+    {
+        UserDefaults defaults;
+        defaults.setValue("Password Key", "abcdefgh");
+    }
+    EXPECT_EQ(modeOfDefaults(), 0600u) << "a new file";
+
+    chmod(qPrintable(defaultsFile()), 0644);
+    UserDefaults defaults;
+    EXPECT_EQ(modeOfDefaults(), 0600u) << "found looser";
+    EXPECT_EQ(defaults.value("Password Key").toString(), "abcdefgh");
+
+    chmod(qPrintable(defaultsFile()), 0666);
+    defaults.setValue("Password Key", "hgfedcba");
+    defaults.synchronize();
+    EXPECT_EQ(modeOfDefaults(), 0600u) << "replaced";
+}
+
 TEST(UserDefaults, KeysThatWereEditedMeanwhileAreKept)
 {
     UserDefaults defaults;
@@ -44,10 +73,17 @@ TEST(UserDefaults, AnUnreadableFileIsReportedAndPutAside)
 {
     putFile(defaultsFile(), "{ slip = ");
     const LogCapture log;
-    UserDefaults().setValue("key", true);
+    {
+        UserDefaults defaults;
+        chmod(qPrintable(defaultsFile()), 0644); // By the hand that edits it.
+        defaults.setValue("key", true);
+    }
 
     EXPECT_TRUE(log.contains("is not a property list"));
     EXPECT_EQ(contentOf(defaultsFile() + ".unreadable"), "{ slip = ");
+    struct stat status {};
+    stat(qPrintable(defaultsFile() + ".unreadable"), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << "it is settings too";
     EXPECT_TRUE(UserDefaults().value("key").toBool());
 }
 

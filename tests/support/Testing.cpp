@@ -1,6 +1,7 @@
 #include "support/Testing.h"
 
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -30,6 +31,24 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+void expectOptionsWithoutDisplay(const QString& program, const QString& version)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    for (const auto& [option, start] :
+         {std::pair(QString("--help"), QString("Usage: ")), std::pair(QString("--version"), version)}) {
+        process.start(programPath(program), {option});
+        ASSERT_TRUE(process.waitForFinished()) << option.toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << option.toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << option.toStdString();
+        EXPECT_THAT(process.readAllStandardOutput().toStdString(), testing::StartsWith(start.toStdString()));
+    }
 }
 
 QString homePath(const QString& relative)

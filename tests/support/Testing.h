@@ -52,6 +52,10 @@ QByteArray contentOf(const QString& path);
 /// The text of a printed PDF file, laid out as on its pages; a file that cannot be read fails the test.
 QString textOfPdf(const QString& path);
 
+/// Checks that a program answers --help and --version, with a zero exit and the lines that begin with `usage` and
+/// `version`, when no display can be opened: those are read before one is.
+void expectOptionsWithoutDisplay(const QString& program, const QString& version);
+
 /// Collects what goes to the system log while it lives.
 class LogCapture {
 public:

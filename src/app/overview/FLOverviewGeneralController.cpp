@@ -12,6 +12,8 @@ namespace fenlock {
 namespace {
 
 constexpr std::chrono::seconds countInterval{1};
+/// The count of a list that was never read.
+constexpr int unread = -1;
 
 } // namespace
 
@@ -47,16 +49,23 @@ void FLOverviewGeneralController::applicationListChanged()
 
 void FLOverviewGeneralController::initTabViewValues()
 {
-    if (!records().gSettings.isLoaded())
+    updateStopAndFriendLists();
+    if (!records().gSettings.isLoaded()) {
+        for (QLabel* label :
+             {form_.IBfirewallState_, form_.IBtrojansState_, form_.IBalertState_, form_.IBapplicationState_,
+              form_.IBdataState_, form_.IBbannerState_, form_.IBcookiesState_, form_.IBinfoState_})
+            label->setText(notReadText());
         return;
+    }
     const FLSettings& settings = *records().gSettings;
     form_.IBfirewallState_->setText(firewallModeText(settings.firewallMode));
     showFirewallPicture(settings.firewallMode);
     form_.IBtrojansState_->setText(onOffText(settings.options.has(SettingsOption::TrojanFilter)));
-    updateStopAndFriendLists();
     form_.IBalertState_->setText(alertListText(settings.options));
-    form_.IBapplicationState_->setText(
-        onOffText(records().gFilteredApplicationList->mode.has(FLFilteredApplicationList::Mode::On)));
+    const Cached<FLFilteredApplicationList>& applications = records().gFilteredApplicationList;
+    form_.IBapplicationState_->setText(applications.isLoaded()
+                                           ? onOffText(applications->mode.has(FLFilteredApplicationList::Mode::On))
+                                           : notReadText());
     form_.IBdataState_->setText(onOffText(settings.filterSwitches.has(FilterSwitch::Data)));
     form_.IBbannerState_->setText(onOffText(settings.filterSwitches.has(FilterSwitch::Ads)));
     form_.IBcleaningState_->setText(lastCleaningText(defaults()));
@@ -80,10 +89,11 @@ void FLOverviewGeneralController::showFirewallPicture(FirewallMode mode)
 void FLOverviewGeneralController::updateStopAndFriendLists()
 {
     const auto show = [](const auto& list, int& shown, QLabel& label) {
-        if (!list.isLoaded() || list->items.count() == shown)
+        const int count = list.isLoaded() ? list->items.count() : unread;
+        if (count == shown)
             return;
-        shown = list->items.count();
-        label.setText(hostCountText(shown));
+        shown = count;
+        label.setText(count == unread ? notReadText() : hostCountText(count));
     };
     show(records().gStopList, oldStopListCount_, *form_.IBstopListState_);
     show(records().gFriendList, oldFriendListCount_, *form_.IBfriendListState_);

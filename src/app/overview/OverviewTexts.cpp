@@ -99,6 +99,11 @@ QString hostCountText(int count)
     return formatText("%d %@", count, text(count == 1 ? "host" : "hosts"));
 }
 
+QString notReadText()
+{
+    return text("Not read");
+}
+
 QString macPictureName(FirewallMode mode)
 {
     return mode == FirewallMode::ClientLocalServer ? "mac local" : "mac only";

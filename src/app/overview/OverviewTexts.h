@@ -28,6 +28,8 @@ QString lastPurgeText(const UserDefaults& defaults);
 
 /// "   No hosts", "1 host", "12 hosts".
 QString hostCountText(int count);
+/// In place of what a record would show that was never read.
+QString notReadText();
 
 /// The pictures that show a mode: what the Mac is, and what passes to the network. The arrow is none for a mode that
 /// the list has no picture for.

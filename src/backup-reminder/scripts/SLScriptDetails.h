@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -218,6 +219,8 @@ private:
 
     void load(const QString& home);
     ScriptRecord templateFrom(const QVariant& stored);
+    ScriptRecord storedRecord(const QVariant& stored);
+    QVariant storedForm(const ScriptRecord& script) const;
     void useTemplate(const ScriptRecord& script, const QString& type, const QString& name);
     bool isListed(int index) const { return index >= 0 && index < scriptTotal(); }
     bool hasSource(int index) const { return index >= 0 && index < srcsCount(); }
@@ -246,6 +249,10 @@ private:
     qint8 warnLogWhenBig_ = 0;
     bool prefsLoaded = false;
     QString home_; ///< Empty before a load, and for an unknown user.
+    /// Records that the last load could not read, as they were stored. A save writes each back as it was while the
+    /// model has left it empty.
+    std::map<ScriptRecord, QVariant> unreadableRecords_;
+    QStringList unreadableLists_; ///< Likewise the keys of the script list and of the saved exceptions.
     qint32 lastSelectedItem_ = 0;
 };
 

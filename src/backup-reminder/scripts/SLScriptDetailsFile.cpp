@@ -1,8 +1,8 @@
 #include "backup-reminder/scripts/SLScriptDetails.h"
 
-#include "model/system/TFiles.h"
 #include "platform/Accounts.h"
 #include "platform/PropertyList.h"
+#include "platform/SystemLog.h"
 
 #include <QDir>
 
@@ -10,7 +10,6 @@ namespace fenlock {
 namespace {
 
 constexpr char preferenceFile[] = "/Library/Preferences/com.tolvane.Stowline.plist";
-constexpr mode_t preferenceMode = 0644;
 
 namespace keys {
 constexpr char configurations[] = "ExceptionsConfigurations";
@@ -27,6 +26,12 @@ constexpr char brushedMetalWindow[] = "BrushedMetalWindow";
 constexpr char logSizeLimit[] = "Log File Size Limit";
 constexpr char logSizeWarning[] = "Log File Size Warning";
 } // namespace keys
+
+/// Whether the model can use a stored value of a key whose value must have this type; an absent one it can.
+bool isReadable(const QVariant& stored, QMetaType::Type type)
+{
+    return !stored.isValid() || stored.typeId() == type;
+}
 
 } // namespace
 
@@ -45,12 +50,24 @@ void SLScriptDetails::load(const QString& home)
 {
     home_ = home;
     const bool exists = !home_.isEmpty() && QFile::exists(home_ + preferenceFile);
+    // The file holds the passwords of the volumes.
+    if (const Result<> kept = exists ? keepPrivate(home_ + preferenceFile) : Result<>(); !kept)
+        systemLog(kept.error().message);
     const QVariantMap file = exists ? readPropertyList(home_ + preferenceFile).valueOr({}).toMap() : QVariantMap();
 
-    exceptionsConfigurations = file[keys::configurations].toMap();
+    unreadableRecords_.clear();
+    unreadableLists_.clear();
+    // A conversion would make something of any value: a text would give a list of its characters.
+    const auto readable = [&](const char* key, QMetaType::Type type) {
+        if (isReadable(file.value(key), type))
+            return file.value(key);
+        unreadableLists_ << key;
+        return QVariant();
+    };
+    exceptionsConfigurations = readable(keys::configurations, QMetaType::QVariantMap).toMap();
     scripts_.clear();
-    for (const QVariant& script : file[keys::scripts].toList())
-        addScript(record(script.toMap()));
+    for (const QVariant& script : readable(keys::scripts, QMetaType::QVariantList).toList())
+        addScript(storedRecord(script));
     backup_ = templateFrom(file[keys::backup]);
     synchro_ = templateFrom(file[keys::synchro]);
     clone_ = templateFrom(file[keys::clone]);
@@ -72,10 +89,25 @@ void SLScriptDetails::load(const QString& home)
 ScriptRecord SLScriptDetails::templateFrom(const QVariant& stored)
 {
     if (stored.isValid())
-        return record(stored.toMap());
+        return storedRecord(stored);
     loadNewScript();
     scripts_.pop_back();
     return record(*scriptDetails);
+}
+
+ScriptRecord SLScriptDetails::storedRecord(const QVariant& stored)
+{
+    if (isReadable(stored, QMetaType::QVariantMap))
+        return record(stored.toMap());
+    ScriptRecord script = record();
+    unreadableRecords_.emplace(script, stored);
+    return script;
+}
+
+QVariant SLScriptDetails::storedForm(const ScriptRecord& script) const
+{
+    const auto unreadable = unreadableRecords_.find(script);
+    return unreadable != unreadableRecords_.end() && script->isEmpty() ? unreadable->second : QVariant(*script);
 }
 
 Result<> SLScriptDetails::savePrefs() const
@@ -92,15 +124,14 @@ Result<> SLScriptDetails::savePrefs() const
 
     QVariantList scripts;
     for (const ScriptRecord& script : scripts_)
-        scripts.append(*script);
-    QVariantMap file = stored->toMap();
-    file.insert({
+        scripts.append(storedForm(script));
+    QVariantMap values{
         {keys::configurations, exceptionsConfigurations},
         {keys::scripts, scripts},
-        {keys::backup, *backup_},
-        {keys::synchro, *synchro_},
-        {keys::clone, *clone_},
-        {keys::archive, *archive_},
+        {keys::backup, storedForm(backup_)},
+        {keys::synchro, storedForm(synchro_)},
+        {keys::clone, storedForm(clone_)},
+        {keys::archive, storedForm(archive_)},
         {keys::lastSelectedItem, decimal(lastSelectedItem_)},
         {keys::lastExecutionDate, decimal(lastExecutionDate_)},
         {keys::reminderActivation, decimal(reminderActivation_)},
@@ -108,11 +139,18 @@ Result<> SLScriptDetails::savePrefs() const
         {keys::logSizeWarning, decimal(warnLogWhenBig_)},
         {keys::logSizeLimit, decimal(warnLogSizeLimit_)},
         {keys::brushedMetalWindow, decimal(brushedMetalWindow_)},
-    });
+    };
+    // What a load could not read stays in the file as it is, until the model has something in its place.
+    for (const auto& [key, isEmpty] : {std::pair(keys::configurations, exceptionsConfigurations.isEmpty()),
+                                       std::pair(keys::scripts, scripts_.empty())}) {
+        if (isEmpty && unreadableLists_.contains(key))
+            values.remove(key);
+    }
+    QVariantMap file = stored->toMap();
+    file.insert(values);
 
-    if (auto written = writePropertyList(path, file, {.newFileMode = preferenceMode, .createFolders = true}); !written)
-        return written;
-    return TFilesChangeMode(path, preferenceMode);
+    // The file holds the passwords of the volumes, and only the backup daemon, which runs as root, reads it besides.
+    return writePropertyList(path, file, {.secret = true, .createFolders = true});
 }
 
 } // namespace fenlock

@@ -1,11 +1,11 @@
 #include "kit/prompts/AlertDialog.h"
 
+#include "kit/forms/BreakableText.h"
 #include "kit/forms/PictureLabel.h"
 #include "kit/look/Fonts.h"
 
 #include <QGuiApplication>
 #include <QLayout>
-#include <QRegularExpression>
 
 namespace fenlock {
 namespace {
@@ -31,17 +31,6 @@ QString pictureOf(Alert::Style style)
     return style == Alert::Critical  ? "Alert Critical"
            : style == Alert::Warning ? "Alert Warning"
                                      : "Alert Informational";
-}
-
-// A path or host name can be wider than the window, and labels break lines only between words.
-QString breakable(const QString& sentence)
-{
-    constexpr int longestWord = 36;
-    QStringList words = sentence.split(' ');
-    for (QString& word : words)
-        if (word.size() > longestWord)
-            word.replace(QRegularExpression(R"((\X))"), "\\1\u200b");
-    return words.join(' ');
 }
 
 } // namespace

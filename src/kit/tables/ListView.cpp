@@ -54,6 +54,12 @@ void ListView::setEmptyHint(const QString& hint)
     viewport()->update();
 }
 
+void ListView::setUnavailableHint(const QString& hint)
+{
+    if (std::exchange(unavailableHint_, hint) != hint)
+        viewport()->update();
+}
+
 QSize ListView::sizeHint() const
 {
     return {header()->wantedWidth() + 2 * frameWidth(), 8 * metrics::rowHeight};
@@ -273,7 +279,7 @@ void ListView::paintEvent(QPaintEvent* event)
     if (model() && model()->rowCount() == 0) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
         painter.drawText(viewport()->rect() - (QMargins() + metrics::windowMargin), Qt::AlignCenter | Qt::TextWordWrap,
-                         emptyHint_);
+                         unavailableHint_.isEmpty() ? emptyHint_ : unavailableHint_);
     }
     painter.end();
     QTreeView::paintEvent(event);

@@ -24,6 +24,9 @@ public:
 
     /// Shown in the middle while there are no rows.
     void setEmptyHint(const QString& hint);
+    /// Shown there in place of that hint, while it is not empty: why the rows cannot be known.
+    void setUnavailableHint(const QString& hint);
+    const QString& unavailableHint() const { return unavailableHint_; }
 
     int numberOfSelectedRows() const;
     void deselectAll() { clearSelection(); }
@@ -119,6 +122,7 @@ private:
     int numberOfSelectedRowForContextualMenu_ = 0;
     bool drawingRowsAlternated_ = false;
     QString emptyHint_;
+    QString unavailableHint_;
 
     // Noted when the selection changes, since by the time of a reload the old rows are gone.
     QSet<QString> selectedIdentities_;

@@ -206,10 +206,17 @@ PortStatus DaemonClient::FLMPGetAttackRecord(FLAttackRecord& record) const
 
 PortStatus DaemonClient::FLMPGetPredefinedFirewall(PredefinedFirewalls& sets) const
 {
-    PortStatus status = PortStatus::Success;
-    for (quint16 index = 0; index < sets.size() && status == PortStatus::Success; ++index)
-        status = get(GetPredefinedFirewall, sets[index], pack(index));
-    return status;
+    int filled = 0;
+    return FLMPGetPredefinedFirewall(sets, filled);
+}
+
+PortStatus DaemonClient::FLMPGetPredefinedFirewall(PredefinedFirewalls& sets, int& filled) const
+{
+    for (filled = 0; filled < int(sets.size()); ++filled)
+        if (const PortStatus status = get(GetPredefinedFirewall, sets[size_t(filled)], pack(quint16(filled)));
+            status != PortStatus::Success)
+            return status;
+    return PortStatus::Success;
 }
 
 PortStatus DaemonClient::FLMPGetActiveConfiguratioName(ConfigurationName& name) const

@@ -49,6 +49,8 @@ public:
 
     /// Stops at the first set that fails; those before it are filled.
     PortStatus FLMPGetPredefinedFirewall(PredefinedFirewalls& sets) const;
+    /// The same, and tells how many were filled.
+    PortStatus FLMPGetPredefinedFirewall(PredefinedFirewalls& sets, int& filled) const;
 
     PortStatus FLMPGetActiveConfiguratioName(ConfigurationName& name) const;
     PortStatus FLMPSetActiveConfigurationName(const ConfigurationName& name) const;

@@ -1,20 +1,34 @@
 #include "model/daemon/RecordCache.h"
 
+#include "platform/Notifications.h"
+
 namespace fenlock {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto probeInterval = 1s;
-/// Short, because user input waits meanwhile.
-constexpr auto probeTimeout = 250ms;
+/// The first wait before the daemon is asked again. Each try that fails doubles it, up to the last.
+constexpr std::chrono::milliseconds firstProbeInterval = 1s;
+constexpr std::chrono::milliseconds lastProbeInterval = 1min;
+/// A daemon that is back answers at once. The try waits on a thread of its own, so nobody else waits for it.
+constexpr auto probeTimeout = 1s;
 
 } // namespace
 
-RecordCache::RecordCache(DaemonClient client) : client_(client)
+RecordCache::RecordCache(DaemonClient client) : client_(client), probeInterval_(firstProbeInterval)
 {
-    probeTimer_.setInterval(probeInterval);
+    probeTimer_.setObjectName("probeTimer_");
+    probeTimer_.setParent(this);
+    probeTimer_.setSingleShot(true);
     probeTimer_.callOnTimeout(this, &RecordCache::probe);
+    // A daemon that posts is there, so it is worth asking soon.
+    observeDistributedNotification(frontEnd::notification, {}, this, [this] { probeSoon(); });
+}
+
+RecordCache::~RecordCache()
+{
+    if (probeThread_)
+        probeThread_->wait();
 }
 
 template <class Record>
@@ -28,8 +42,8 @@ PortStatus RecordCache::fetch(Cached<Record>& cached, Get<Record> get)
     if (cached.generation_ > ticket)
         return PortStatus::Success;
 
-    cached.lastFetchSucceeded_ = status == PortStatus::Success;
-    if (cached.lastFetchSucceeded_) {
+    cached.lastFetch_ = status;
+    if (status == PortStatus::Success) {
         cached.record_ = std::move(fresh);
         cached.generation_ = ticket;
     } else {
@@ -39,18 +53,25 @@ PortStatus RecordCache::fetch(Cached<Record>& cached, Get<Record> get)
 }
 
 template <class Record>
-PortStatus RecordCache::push(const Cached<Record>& cached, PortStatus (DaemonClient::*set)(const Record&) const)
+PortStatus RecordCache::push(const Cached<Record>& cached, PortStatus (DaemonClient::*set)(const Record&) const,
+                             const ChangeLog& log)
 {
-    return cached.lastFetchSucceeded_ ? command(set, *cached) : reportChange(PortStatus::Withheld);
+    if (!cached.mayBeSent())
+        return reportChange(PortStatus::Withheld, cached.lastFetch_);
+    const PortStatus status = command(set, *cached);
+    if (status == PortStatus::Success)
+        for (const FLLogRecord& record : log)
+            MPSendLog(record);
+    return status;
 }
 
-PortStatus RecordCache::reportChange(PortStatus status)
+PortStatus RecordCache::reportChange(PortStatus status, std::optional<PortStatus> cause)
 {
     const bool failed = status != PortStatus::Success;
-    if (failed && !probeTimer_.isActive())
+    if (failed && !probeTimer_.isActive() && !probeThread_)
         awaitAnswerTo(&DaemonClient::FLMPGetActiveConfiguratioName);
     if (!std::exchange(pushFailureReported_, failed) && failed)
-        emit pushFailed();
+        emit pushFailed(cause.value_or(status));
     return status;
 }
 
@@ -62,17 +83,39 @@ void RecordCache::awaitAnswerTo(Get<Record> get)
         Record scratch{};
         return (client.*get)(scratch);
     };
-    probeTimer_.start();
+    if (!probeTimer_.isActive() && !probeThread_)
+        probeTimer_.start(probeInterval_);
 }
 
 void RecordCache::probe()
 {
     DaemonClient impatient = client_;
     impatient.setTimeout(probeTimeout);
-    if (const auto request = probeRequest_; request(impatient) == PortStatus::Success) {
-        probeTimer_.stop();
+    probeThread_.reset(QThread::create(
+        [this, request = probeRequest_, impatient] { probeAnswered_ = request(impatient) == PortStatus::Success; }));
+    connect(probeThread_.get(), &QThread::finished, this, &RecordCache::probeEnded);
+    probeThread_->start();
+}
+
+void RecordCache::probeEnded()
+{
+    probeThread_->wait();
+    probeThread_.reset();
+    if (probeAnswered_) {
+        probeInterval_ = firstProbeInterval;
         emit daemonAnswersAgain();
+    } else {
+        probeInterval_ = std::min(2 * probeInterval_, lastProbeInterval);
+        probeTimer_.start(probeInterval_);
     }
+}
+
+// Only ever sooner: notifications that come often must not put the try off for good.
+void RecordCache::probeSoon()
+{
+    probeInterval_ = firstProbeInterval;
+    if (probeTimer_.isActive() && probeTimer_.remainingTimeAsDuration() > probeInterval_)
+        probeTimer_.start(probeInterval_);
 }
 
 void RecordCache::SwitchConfiguration()
@@ -141,9 +184,9 @@ PortStatus RecordCache::MPGetFriendList()
     return fetch(gFriendList, &DaemonClient::FLMPGetFriendList);
 }
 
-PortStatus RecordCache::MPSetFriendList()
+PortStatus RecordCache::MPSetFriendList(const ChangeLog& log)
 {
-    return push(gFriendList, &DaemonClient::FLMPSetFriendList);
+    return push(gFriendList, &DaemonClient::FLMPSetFriendList, log);
 }
 
 PortStatus RecordCache::MPGetStopList()
@@ -151,9 +194,9 @@ PortStatus RecordCache::MPGetStopList()
     return fetch(gStopList, &DaemonClient::FLMPGetStopList);
 }
 
-PortStatus RecordCache::MPSetStopList()
+PortStatus RecordCache::MPSetStopList(const ChangeLog& log)
 {
-    return push(gStopList, &DaemonClient::FLMPSetStopList);
+    return push(gStopList, &DaemonClient::FLMPSetStopList, log);
 }
 
 PortStatus RecordCache::MPGetTrojanDerby()
@@ -171,9 +214,9 @@ PortStatus RecordCache::MPGetFilteredApplicationList()
     return fetch(gFilteredApplicationList, &DaemonClient::FLMPGetFilteredApplicationList);
 }
 
-PortStatus RecordCache::MPSetFilteredApplicationList()
+PortStatus RecordCache::MPSetFilteredApplicationList(const ChangeLog& log)
 {
-    return push(gFilteredApplicationList, &DaemonClient::FLMPSetFilteredApplicationList);
+    return push(gFilteredApplicationList, &DaemonClient::FLMPSetFilteredApplicationList, log);
 }
 
 PortStatus RecordCache::MPGetCookiesServerList()
@@ -251,9 +294,25 @@ PortStatus RecordCache::MPGetAttackRecord()
     return fetch(gAttackRecord, &DaemonClient::FLMPGetAttackRecord);
 }
 
+// The sets are asked for one by one. Those read before a failure replace theirs; the others stay as they were.
 PortStatus RecordCache::MPGetPredefinedFirewall()
 {
-    return fetch(gPredefinedFirewall, &DaemonClient::FLMPGetPredefinedFirewall);
+    Cached<PredefinedFirewalls>& cached = gPredefinedFirewall;
+    const quint64 ticket = ++cached.fetchesBegun_;
+    PredefinedFirewalls fresh = cached.record_;
+    int filled = 0;
+    const PortStatus status = client_.FLMPGetPredefinedFirewall(fresh, filled);
+    if (cached.generation_ > ticket)
+        return PortStatus::Success;
+
+    cached.lastFetch_ = status;
+    if (filled > 0) {
+        cached.record_ = std::move(fresh);
+        cached.generation_ = ticket;
+    }
+    if (status != PortStatus::Success)
+        awaitAnswerTo(Get<PredefinedFirewalls>(&DaemonClient::FLMPGetPredefinedFirewall));
+    return status;
 }
 
 PortStatus RecordCache::MPGetActiveConfiguratioName()

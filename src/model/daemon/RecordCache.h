@@ -3,9 +3,13 @@
 #include "model/daemon/DaemonClient.h"
 
 #include <QObject>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace fenlock {
 
@@ -23,6 +27,8 @@ public:
     quint64 generation() const { return generation_; }
     /// Whether any fetch has succeeded. Until then the record is empty.
     bool isLoaded() const { return generation_ != 0; }
+    /// Whether its set would send it: its last fetch succeeded.
+    bool mayBeSent() const { return lastFetch_ == PortStatus::Success; }
 
 private:
     friend class RecordCache;
@@ -30,18 +36,27 @@ private:
     Record record_{};
     quint64 generation_ = 0;
     quint64 fetchesBegun_ = 0;
-    bool lastFetchSucceeded_ = false;
+    /// None before the first fetch.
+    std::optional<PortStatus> lastFetch_;
 };
+
+/// The log records that tell of a change to one record. They go out after that record, and only when it went out:
+/// the log must not say that a change was made which the daemon never got.
+using ChangeLog = std::vector<FLLogRecord>;
 
 /// The main application's one copy of the daemon's configuration. Panes edit a record in place, then send it whole.
 ///
 /// A get that fails keeps the previous content, and that record is not sent until a get has succeeded: it might
 /// overwrite what the daemon holds. Callers may ignore the status, because failures are reported by the signals.
+///
+/// After a failure the cache asks the daemon again in the background, less and less often, and sooner again whenever
+/// the daemon posts a notification.
 class RecordCache : public QObject {
     Q_OBJECT
 
 public:
     explicit RecordCache(DaemonClient client = {});
+    ~RecordCache() override;
 
     Cached<FLConfigurationManager> gConfigurationManager;
     Cached<FLNAndSWarehouse> gWarehouse;
@@ -70,13 +85,13 @@ public:
     PortStatus MPGetSettings();
     PortStatus MPSetSettings();
     PortStatus MPGetFriendList();
-    PortStatus MPSetFriendList();
+    PortStatus MPSetFriendList(const ChangeLog& log = {});
     PortStatus MPGetStopList();
-    PortStatus MPSetStopList();
+    PortStatus MPSetStopList(const ChangeLog& log = {});
     PortStatus MPGetTrojanDerby();
     PortStatus MPSetTrojanDerby();
     PortStatus MPGetFilteredApplicationList();
-    PortStatus MPSetFilteredApplicationList();
+    PortStatus MPSetFilteredApplicationList(const ChangeLog& log = {});
     PortStatus MPGetCookiesServerList();
     PortStatus MPSetCookiesServerList();
     PortStatus MPGetForbiddenAds();
@@ -120,8 +135,9 @@ public:
     const DaemonClient& client() const { return client_; }
 
 signals:
-    /// A change did not reach the daemon. Not emitted again until one has.
-    void pushFailed();
+    /// A change did not reach the daemon. Not emitted again until one has. `cause` is why: the status of the send,
+    /// or, when the change was withheld, that of the record's last fetch.
+    void pushFailed(fenlock::PortStatus cause);
     /// After a failure the daemon answers again: the records should be fetched anew.
     void daemonAnswersAgain();
 
@@ -132,17 +148,23 @@ private:
     template <class Record>
     PortStatus fetch(Cached<Record>& cached, Get<Record> get);
     template <class Record>
-    PortStatus push(const Cached<Record>& cached, PortStatus (DaemonClient::*set)(const Record&) const);
+    PortStatus push(const Cached<Record>& cached, PortStatus (DaemonClient::*set)(const Record&) const,
+                    const ChangeLog& log = {});
     template <class Record>
     void awaitAnswerTo(Get<Record> get);
 
-    PortStatus reportChange(PortStatus status);
+    PortStatus reportChange(PortStatus status, std::optional<PortStatus> cause = {});
     void probe();
+    void probeEnded();
+    void probeSoon();
 
     DaemonClient client_;
     bool pushFailureReported_ = false;
     QTimer probeTimer_;
+    std::chrono::milliseconds probeInterval_;
     std::function<PortStatus(const DaemonClient&)> probeRequest_;
+    std::unique_ptr<QThread> probeThread_;
+    std::atomic<bool> probeAnswered_ = false;
 };
 
 } // namespace fenlock

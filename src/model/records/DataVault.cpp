@@ -47,14 +47,14 @@ Result<> createVaultKeys()
 {
     const QString path = systemPath(vaultKeysPath);
     if (QFile::exists(path))
-        return {};
+        return keepPrivate(path);
     QRandomGenerator& random = *QRandomGenerator::system();
     const QVariantMap keys{
         {mixingKey, qint64(random.generate())},
         {multiplierKey, qint64(random.generate() | 1)},
         {substituteKey, qint64(random.bounded(1, 256))},
     };
-    return writePropertyList(path, keys, {.newFileMode = 0600, .createFolders = true});
+    return writePropertyList(path, keys, {.secret = true, .createFolders = true});
 }
 
 void FLDataVaultListItemEncrypt(FLDataVaultListItem& item, const VaultKeys& keys)

@@ -12,10 +12,8 @@ constexpr quint16 remoteDesktopPort = 3283;
 
 QList<Transport> listedProtocols(const QString& database)
 {
-    QByteArrayList lines = readFile(database).valueOr({}).replace('\t', ' ').split('\n');
-    if (!lines.last().contains('#')) // Neither a line end nor a comment shows that it is complete.
-        lines.removeLast();
-
+    // A last line without a line feed counts like the others.
+    const QByteArrayList lines = readFile(database).valueOr({}).replace('\t', ' ').split('\n');
     QList<Transport> protocols;
     for (const QByteArray& line : lines) {
         for (const auto& [name, protocol] : {std::pair("tcp ", Transport::Tcp), std::pair("udp ", Transport::Udp)}) {

@@ -49,7 +49,7 @@ std::optional<FLFilteredApplicationItem::Flag> flagOf(const TableColumn& column)
 } // namespace
 
 ApplicationModel::ApplicationModel(const std::vector<FLFilteredApplicationAvatar>& avatars,
-                                   const FLFilteredApplicationList& list, Switch switched,
+                                   const Cached<FLFilteredApplicationList>& list, Switch switched,
                                    std::function<bool(const QList<QUrl>&)> dropped)
     : TableModel(applicationColumns()),
       avatars_(avatars),
@@ -62,7 +62,7 @@ ApplicationModel::ApplicationModel(const std::vector<FLFilteredApplicationAvatar
 const FLFilteredApplicationItem* ApplicationModel::itemAt(int row) const
 {
     const QByteArray& alias = avatars_[size_t(row)].alias;
-    return list_.items.at(list_.items.indexOf([&](const auto& item) { return item.alias == alias; }));
+    return list_->items.at(list_->items.indexOf([&](const auto& item) { return item.alias == alias; }));
 }
 
 Cell ApplicationModel::cell(int row, const TableColumn& column) const
@@ -89,7 +89,7 @@ void ApplicationModel::setChecked(int row, const TableColumn& column, bool check
 
 bool ApplicationModel::validateDrop(const QMimeData& data) const
 {
-    return data.hasUrls();
+    return data.hasUrls() && list_.isLoaded();
 }
 
 bool ApplicationModel::acceptDrop(const QMimeData& data)
@@ -100,7 +100,7 @@ bool ApplicationModel::acceptDrop(const QMimeData& data)
 FLApplicationListController::FLApplicationListController(PaneContext& context)
     : FLTabViewController(context),
       model_(
-          avatarArray_, *context.records.gFilteredApplicationList,
+          avatarArray_, context.records.gFilteredApplicationList,
           [this](const FLFilteredApplicationAvatar& avatar, Flag flag, bool on) { switchFlag(avatar, flag, on); },
           [this](const QList<QUrl>& urls) { return acceptDrop(urls); })
 {
@@ -113,8 +113,7 @@ FLApplicationListController::FLApplicationListController(PaneContext& context)
             const std::optional<int> row = form_.IBarray_->selectedRow();
             return row && !avatarArray_[size_t(*row)].isDown;
         });
-    connect(table, &ListView::selectionDidChange, this,
-            [this] { form_.IBdelete_->setEnabled(!locked() && form_.IBarray_->numberOfSelectedRows() > 0); });
+    connect(table, &ListView::selectionDidChange, this, &FLApplicationListController::enableControls);
     connect(form_.IBadd_, &QPushButton::clicked, this, &FLApplicationListController::addApplication);
     connect(form_.IBdelete_, &QPushButton::clicked, this, &FLApplicationListController::removeApplication);
     connect(form_.IBmatrix_, &RadioGroup::clicked, this, &FLApplicationListController::switchMode);
@@ -137,6 +136,7 @@ void FLApplicationListController::initTabViewValues()
     form_.IBclassicBehavior_->setChecked(!shown.flags.has(FLFilteredApplicationList::Flag::ClassicApplicationsOff));
     rebuildAvatars();
     sortAndShow({});
+    enableControls();
 }
 
 bool FLApplicationListController::validateMenuAction(StandardAction action) const
@@ -148,19 +148,24 @@ void FLApplicationListController::lockTabView()
 {
     model_.setLocked(true);
     form_.IBarray_->deselectAll();
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{form_.IBdefaultBehavior_, form_.IBsystemBehavior_, form_.IBclassicBehavior_,
-                                         form_.IBmatrix_, form_.IBadd_, form_.IBdelete_})
-        control->setEnabled(false);
+    enableControls();
 }
 
 void FLApplicationListController::unlockTabView()
 {
     model_.setLocked(false);
+    enableControls();
+}
+
+// Until the list has been read, nothing in it can be changed: it would not be sent.
+void FLApplicationListController::enableControls()
+{
+    const bool canChange = !locked() && isRead();
     for (QWidget* control : std::initializer_list<QWidget*>{form_.IBdefaultBehavior_, form_.IBsystemBehavior_,
                                                             form_.IBclassicBehavior_, form_.IBmatrix_, form_.IBadd_})
-        control->setEnabled(true);
-    form_.IBdelete_->setEnabled(form_.IBarray_->numberOfSelectedRows() > 0);
+        control->setEnabled(canChange);
+    form_.IBdelete_->setEnabled(canChange && form_.IBarray_->numberOfSelectedRows() > 0);
+    showReadState(*form_.IBarray_, isRead());
 }
 
 void FLApplicationListController::selectAll()
@@ -191,7 +196,8 @@ void FLApplicationListController::sortAndShow(const QList<QByteArray>& selectedA
     form_.IBarray_->selectRows(rows);
 }
 
-FLApplicationListController::Added FLApplicationListController::addApplicationAtPath(const QString& path)
+FLApplicationListController::Added FLApplicationListController::addApplicationAtPath(const QString& path,
+                                                                                     ChangeLog& log)
 {
     const std::optional<QString> stored = applicationPathToStore(path);
     if (!stored)
@@ -206,13 +212,13 @@ FLApplicationListController::Added FLApplicationListController::addApplicationAt
     if (!list().items.add(item))
         return Added::NoAlias;
     const FLFilteredApplicationAvatar& avatar = avatarArray_.emplace_back(item);
-    records().MPSendLog(frontEndEvent(LogKind::ApplicationAdded, 0, 0, avatar.name));
+    log.push_back(frontEndEvent(LogKind::ApplicationAdded, 0, 0, avatar.name));
     return Added::Yes;
 }
 
 void FLApplicationListController::addApplication()
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     chooseFilesToOpen(&form_,
                       {.prompt = text("Select"),
@@ -227,33 +233,35 @@ void FLApplicationListController::addApplication()
 // Once the chooser has closed, the list may be another than the one it was opened on; the additions go to that one.
 void FLApplicationListController::addApplications(const QStringList& paths)
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     QList<QByteArray> added;
+    ChangeLog log;
     for (const QString& path : paths)
-        if (addApplicationAtPath(path) == Added::Yes)
+        if (addApplicationAtPath(path, log) == Added::Yes)
             added << avatarArray_.back().alias;
-    push();
+    push(log);
     sortAndShow(added);
 }
 
 bool FLApplicationListController::acceptDrop(const QList<QUrl>& urls)
 {
-    if (locked())
+    if (locked() || !isRead())
         return false;
     QList<QByteArray> added;
+    ChangeLog log;
     for (const QUrl& url : urls) {
         const QString file = url.toLocalFile();
         QString application = isApplicationFile(file) || QFileInfo(file).isDir() ? file : QString();
         if (application.isEmpty())
             if (const std::optional<DesktopEntry> opener = applicationForFile(file))
                 application = opener->path;
-        if (!application.isEmpty() && addApplicationAtPath(application) == Added::Yes)
+        if (!application.isEmpty() && addApplicationAtPath(application, log) == Added::Yes)
             added << avatarArray_.back().alias;
     }
     if (added.isEmpty())
         return false;
-    push();
+    push(log);
     sortAndShow(added);
     return true;
 }
@@ -278,9 +286,10 @@ void FLApplicationListController::removeSelectedEntries()
 {
     QList<int> rows = form_.IBarray_->selectedRows();
     std::ranges::reverse(rows);
+    ChangeLog log;
     for (const int row : rows) {
         const FLFilteredApplicationAvatar& avatar = avatarArray_[size_t(row)];
-        records().MPSendLog(frontEndEvent(LogKind::ApplicationRemoved, 0, 0, avatar.name));
+        log.push_back(frontEndEvent(LogKind::ApplicationRemoved, 0, 0, avatar.name));
         const QByteArray alias = avatar.alias;
         list().items.removeIf([&](const FLFilteredApplicationItem& item) { return item.alias == alias; });
         avatarArray_.erase(avatarArray_.begin() + row);
@@ -288,7 +297,7 @@ void FLApplicationListController::removeSelectedEntries()
     form_.IBarray_->deselectAll();
     model_.reloadData();
     form_.IBdelete_->setEnabled(false);
-    push();
+    push(log);
 }
 
 void FLApplicationListController::switchFlag(const FLFilteredApplicationAvatar& avatar, Flag flag, bool on)

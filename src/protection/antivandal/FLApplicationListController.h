@@ -11,8 +11,9 @@ class ApplicationModel final : public TableModel {
 public:
     using Switch = std::function<void(const FLFilteredApplicationAvatar&, FLFilteredApplicationItem::Flag, bool)>;
 
-    ApplicationModel(const std::vector<FLFilteredApplicationAvatar>& avatars, const FLFilteredApplicationList& list,
-                     Switch switched, std::function<bool(const QList<QUrl>&)> dropped);
+    ApplicationModel(const std::vector<FLFilteredApplicationAvatar>& avatars,
+                     const Cached<FLFilteredApplicationList>& list, Switch switched,
+                     std::function<bool(const QList<QUrl>&)> dropped);
 
     int numberOfRows() const override { return int(avatars_.size()); }
     Cell cell(int row, const TableColumn& column) const override;
@@ -27,7 +28,7 @@ private:
     const FLFilteredApplicationItem* itemAt(int row) const;
 
     const std::vector<FLFilteredApplicationAvatar>& avatars_;
-    const FLFilteredApplicationList& list_;
+    const Cached<FLFilteredApplicationList>& list_;
     Switch switched_;
     std::function<bool(const QList<QUrl>&)> dropped_;
 };
@@ -44,8 +45,8 @@ public:
     bool validateMenuAction(StandardAction action) const override;
 
     enum class Added { Yes = 0, AlreadyListed = -1, NoAlias = -2 };
-    /// Adds an entry and logs it; the caller sends the list once for all.
-    Added addApplicationAtPath(const QString& path);
+    /// Adds an entry, and notes in `log` that it was added; the caller sends the list and the log once for all.
+    Added addApplicationAtPath(const QString& path, ChangeLog& log);
 
 private:
     using Flag = FLFilteredApplicationItem::Flag;
@@ -55,7 +56,10 @@ private:
     void selectAll() override;
 
     FLFilteredApplicationList& list() const { return *records().gFilteredApplicationList; }
-    void push() const { records().MPSetFilteredApplicationList(); }
+    bool isRead() const { return records().gFilteredApplicationList.isLoaded(); }
+    void push(const ChangeLog& log = {}) const { records().MPSetFilteredApplicationList(log); }
+    /// Enables what the lock and the record allow.
+    void enableControls();
     void rebuildAvatars();
     void sortAndShow(const QList<QByteArray>& selectedAliases);
 

@@ -66,10 +66,16 @@ void FLHostListController::lockTabView()
 void FLHostListController::unlockTabView()
 {
     form_.IBarray_->tableModel()->setLocked(false);
-    form_.IBadd_->setEnabled(true);
+    form_.IBadd_->setEnabled(isRead());
     form_.IBedit_->setEnabled(false);
     form_.IBremove_->setEnabled(false);
     tableViewSelectionDidChange();
+}
+
+void FLHostListController::updateReadState()
+{
+    form_.IBadd_->setEnabled(!locked() && isRead());
+    showReadState(*form_.IBarray_, isRead());
 }
 
 void FLHostListController::copy()

@@ -28,6 +28,11 @@ protected:
     void copy() override;
     void selectAll() override;
 
+    /// Whether the list's record has been read. Until it has, nothing can be added to it.
+    virtual bool isRead() const = 0;
+    /// Enables Add as far as the lock and the record allow, and says in the list whether the record was read.
+    void updateReadState();
+
     /// Fills the information view for the one selected row, and starts `infoTimer_` when the host has an end date.
     virtual void updateInformationPanel() = 0;
     /// Moves the progress bar.

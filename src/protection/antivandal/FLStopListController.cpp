@@ -22,7 +22,7 @@ FLStopListController::FLStopListController(PaneContext& context)
     tableMenu_->addSeparator();
     addCommand(
         tableMenu_, text("Move to Trusted Group", "Antivandal"), [this] { switchToTrustedGroup(); },
-        [this] { return !locked() && selectedRow().has_value(); });
+        [this] { return !locked() && selectedRow().has_value() && records().gFriendList.mayBeSent(); });
 }
 
 void FLStopListController::switchHost(int row, bool on)
@@ -56,7 +56,8 @@ void FLStopListController::showReason(const FLStopListItem& item)
 void FLStopListController::switchToTrustedGroup()
 {
     const std::optional<int> row = selectedRow();
-    if (locked() || !row)
+    // Half a move would leave the host neither blocked nor trusted.
+    if (locked() || !row || !records().gFriendList.mayBeSent())
         return;
     const FLStopListItem moved = list()->items[*row];
     list()->items.removeAtIndex(*row);
@@ -67,15 +68,17 @@ void FLStopListController::switchToTrustedGroup()
         reloadArray();
         return;
     }
-    push();
-    log(LogKind::HostUnblocked, moved);
+    // A host that the daemon still blocks is not trusted as well.
+    if (push({event(LogKind::HostUnblocked, moved)}) != PortStatus::Success) {
+        reloadArray();
+        return;
+    }
     records().gFriendList->items.add({.address = moved.address,
                                       .mask = moved.mask,
                                       .endDate = moved.endDate,
                                       .dateAdded = moved.dateAdded,
                                       .comment = moved.comment});
-    records().MPSetFriendList();
-    records().MPSendLog(frontEndEvent(LogKind::HostTrusted, moved.address, moved.mask));
+    records().MPSetFriendList({frontEndEvent(LogKind::HostTrusted, moved.address, moved.mask)});
     sortArray();
 }
 

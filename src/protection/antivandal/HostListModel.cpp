@@ -71,7 +71,7 @@ void HostListModel<Item>::setChecked(int row, const TableColumn& column, bool ch
 template <class Item>
 bool HostListModel<Item>::validateDrop(const QMimeData& data) const
 {
-    return data.hasText();
+    return data.hasText() && list_.isLoaded();
 }
 
 template <class Item>

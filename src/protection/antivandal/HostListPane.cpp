@@ -129,6 +129,7 @@ void HostListPane<Item>::initTabViewValues()
 {
     form_.IBarray_->deselectAll();
     sortArray();
+    updateReadState();
 }
 
 template <class Item>
@@ -154,16 +155,16 @@ bool HostListPane<Item>::oneDatedRow() const
 }
 
 template <class Item>
-void HostListPane<Item>::log(LogKind kind, const Item& item) const
+FLLogRecord HostListPane<Item>::event(LogKind kind, const Item& item)
 {
-    records().MPSendLog(frontEndEvent(kind, item.address, item.mask));
+    return frontEndEvent(kind, item.address, item.mask);
 }
 
 template <class Item>
-void HostListPane<Item>::append(Item item)
+void HostListPane<Item>::append(Item item, ChangeLog& log)
 {
     if (list()->items.add(std::move(item)))
-        log(Traits::added, list()->items[list()->items.count() - 1]);
+        log.push_back(event(Traits::added, list()->items[list()->items.count() - 1]));
 }
 
 template <class Item>
@@ -176,19 +177,21 @@ void HostListPane<Item>::selectHost(quint32 address, quint32 mask)
 template <class Item>
 void HostListPane<Item>::addFromElsewhere(quint32 address, quint32 mask, QWidget* window)
 {
-    if (const std::optional<QString> reason = refusal(address, mask)) {
+    // A list that was never read would not be sent, so the host would only seem to be in it.
+    if (const std::optional<QString> reason = isRead() ? refusal(address, mask) : antivandal(Traits::notRead)) {
         showSheet(window, {antivandal(Traits::refusalTitle), *reason});
         return;
     }
-    append(Traits::newItem(address, mask, qint32(currentTime())));
-    push();
+    ChangeLog log;
+    append(Traits::newItem(address, mask, qint32(currentTime())), log);
+    push(log);
     sortArray();
 }
 
 template <class Item>
 void HostListPane<Item>::addHost()
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     currentMode_ = Mode::Adding;
     const quint64 generation = list().generation();
@@ -202,11 +205,12 @@ void HostListPane<Item>::addHost()
     Item item = Traits::newItem(values->address, values->mask, values->dateAdded);
     item.endDate = values->endDate;
     item.comment = values->comment;
-    append(std::move(item));
+    ChangeLog log;
+    append(std::move(item), log);
     sortArray();
     form_.IBarray_->deselectAll();
     selectHost(values->address, values->mask);
-    push();
+    push(log);
 }
 
 template <class Item>
@@ -240,15 +244,16 @@ void HostListPane<Item>::editHost()
             edited.flags.set(FLStopListItem::Flag::Disabled, false);
         edited.reason = quint32(LogKind::HostBlocked);
     }
+    ChangeLog log;
     if (const std::optional<int> row = rowOfHost(*list(), savedAddress, savedMask)) {
         list()->items[*row] = std::move(edited);
     } else {
-        append(std::move(edited));
+        append(std::move(edited), log);
     }
     sortArray();
     form_.IBarray_->deselectAll();
     selectHost(values->address, values->mask);
-    push();
+    push(log);
 }
 
 template <class Item>
@@ -272,20 +277,22 @@ template <class Item>
 void HostListPane<Item>::removeSelectedEntries()
 {
     const QList<int> rows = form_.IBarray_->selectedRows();
+    ChangeLog log;
     for (const int row : rows)
-        log(Traits::removed, list()->items[row]);
+        log.push_back(event(Traits::removed, list()->items[row]));
     removeRows(list()->items, rows);
     form_.IBarray_->deselectAll();
     model_.reloadData();
-    push();
+    push(log);
 }
 
 template <class Item>
 void HostListPane<Item>::dropHosts(const QString& text)
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     const qint32 now = qint32(currentTime());
+    ChangeLog log;
     bool first = true;
     std::vector<std::pair<quint32, quint32>> added;
     for (const HostLine& line : readHostListText(text)) {
@@ -295,7 +302,7 @@ void HostListPane<Item>::dropHosts(const QString& text)
         item.comment = line.comment;
         if (std::exchange(first, false))
             form_.IBarray_->deselectAll();
-        append(std::move(item));
+        append(std::move(item), log);
         added.emplace_back(line.address, line.mask);
     }
     sortArray();
@@ -306,7 +313,7 @@ void HostListPane<Item>::dropHosts(const QString& text)
                 rows << *row;
         form_.IBarray_->selectRows(rows + form_.IBarray_->selectedRows());
     }
-    push();
+    push(log);
 }
 
 template <class Item>
@@ -340,6 +347,7 @@ void HostListPane<Item>::listChanged()
 {
     Traits::fetch(records());
     sortArray();
+    updateReadState();
     tableViewSelectionDidChange();
 }
 

@@ -23,10 +23,11 @@ struct HostListTraits<FLStopListItem> {
     static constexpr const char* sortColumnKey = "Sorted StopList Column Name";
     static constexpr const char* sortDirectionKey = "Sort StopList Direction";
     static constexpr const char* refusalTitle = "The IP address was not added to the Stop List.";
+    static constexpr const char* notRead = "The Stop List could not be read from the firewall daemon.";
     using PrintView = FLStopListPrintView;
 
     static Cached<FLStopList>& cached(RecordCache& records) { return records.gStopList; }
-    static void push(RecordCache& records) { records.MPSetStopList(); }
+    static PortStatus push(RecordCache& records, const ChangeLog& log) { return records.MPSetStopList(log); }
     static void fetch(RecordCache& records) { records.MPGetStopList(); }
 
     static void sort(FLStopList& list, const SortOrder& order)
@@ -57,10 +58,11 @@ struct HostListTraits<FLFriendListItem> {
     static constexpr const char* sortColumnKey = "Sorted FriendList Column Name";
     static constexpr const char* sortDirectionKey = "Sort FriendList Direction";
     static constexpr const char* refusalTitle = "The IP address was not added to the Trusted Group.";
+    static constexpr const char* notRead = "The Trusted Group could not be read from the firewall daemon.";
     using PrintView = FLFriendListPrintView;
 
     static Cached<FLFriendList>& cached(RecordCache& records) { return records.gFriendList; }
-    static void push(RecordCache& records) { records.MPSetFriendList(); }
+    static PortStatus push(RecordCache& records, const ChangeLog& log) { return records.MPSetFriendList(log); }
     static void fetch(RecordCache& records) { records.MPGetFriendList(); }
 
     static void sort(FLFriendList& list, const SortOrder& order)
@@ -96,16 +98,19 @@ protected:
                  std::function<void(int row, bool on)> switched = {});
 
     Cached<List>& list() const { return Traits::cached(records()); }
+    bool isRead() const override { return list().isLoaded(); }
     std::optional<int> selectedRow() const { return form_.IBarray_->selectedRow(); }
     /// The entry of the one selected row.
     Item* selectedItem() const;
 
     /// Shows the list's entries in the order they are in, after a change that sorts nothing.
     void reloadArray() { model_.reloadData(); }
-    void push() const { Traits::push(records()); }
-    void log(LogKind kind, const Item& item) const;
-    /// Appends an entry, which becomes part of the selection.
-    void append(Item item);
+    /// Sends the list, and then what `log` tells of the change, unless the list did not go out.
+    PortStatus push(const ChangeLog& log = {}) const { return Traits::push(records(), log); }
+    /// The log record that tells the daemon of a host added or removed.
+    static FLLogRecord event(LogKind kind, const Item& item);
+    /// Appends an entry, and notes in `log` that it was added.
+    void append(Item item, ChangeLog& log);
     void selectHost(quint32 address, quint32 mask);
 
     void updateInformationPanel() override;

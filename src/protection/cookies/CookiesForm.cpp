@@ -6,6 +6,7 @@ namespace fenlock {
 namespace {
 
 constexpr int boxHeightLeeway = 48;
+constexpr int problemWidth = 360;
 
 } // namespace
 
@@ -30,9 +31,20 @@ void CookiesForm::measureBox()
 
 void CookiesForm::addBrowserView()
 {
+    // The reasons name files, which are text from outside.
+    IBbrowserProblemDetails_->setTextFormat(Qt::PlainText);
+    IBbrowserProblem_->setFixedWidth(problemWidth);
+    IBbrowserProblemDetails_->setFixedWidth(problemWidth);
+    Row{Column{IBbrowserProblemIcon_, Stretch{}},
+        Column{Paragraph{IBbrowserProblem_}, Note{IBbrowserProblemDetails_}, Stretch{}}}
+        .spacing(metrics::spacing)
+        .attachTo(IBbrowserProblemBox_, NoMargins);
+    IBbrowserProblemBox_->hide();
+
     addCenteredPage(IBbrowserView_, {
                                         centered(IBbrowserIcon_),
                                         title(IBbrowserName_),
+                                        centered(IBbrowserProblemBox_),
                                         centered(Form{
                                             Field{text("Domains", "Filters"), figure(IBdomainCount_)},
                                             Field{text("Cookies", "Filters"), figure(IBcookieCount_)},

@@ -13,9 +13,15 @@
 namespace fenlock {
 
 struct CookiesForm : OutlineForm {
+    static constexpr int problemIconSide = 32;
+
     FL_WIDGET(QWidget, IBbrowserView_);
     FL_WIDGET(PictureLabel, IBbrowserIcon_, "DefaultApplicationIcon", browserIconSide);
     FL_WIDGET(QLabel, IBbrowserName_);
+    FL_WIDGET(QWidget, IBbrowserProblemBox_);
+    FL_WIDGET(PictureLabel, IBbrowserProblemIcon_, "Alert Warning", problemIconSide);
+    FL_WIDGET(QLabel, IBbrowserProblem_);
+    FL_WIDGET(QLabel, IBbrowserProblemDetails_);
     FL_WIDGET(QLabel, IBdomainCount_);
     FL_WIDGET(QLabel, IBcookieCount_);
     FL_WIDGET(QLabel, IBbrowserLastDeleteLabel_);

@@ -1,6 +1,7 @@
 #include "protection/cookies/FLCookiesFilterController.h"
 
 #include "kit/forms/Beep.h"
+#include "kit/forms/BreakableText.h"
 #include "platform/DateFormat.h"
 #include "platform/Desktop.h"
 #include "protection/cookies/browsers/LastDeletion.h"
@@ -130,7 +131,20 @@ void FLCookiesFilterController::displayBrowserInformationForItems(const Nodes& b
         text(names.size() == 1 ? "Last delete" : "Last delete for all", "Filters"));
     form_.IBbrowserLastDelete_->setText(dateOrNever(lastDeletion(defaults(), names), dateFormat_));
     form_.IBbrowserDeleteButton_->setEnabled(counts.domains != 0);
+    showStoreProblems(storeProblems(browsers));
     form_.IBrightView_->setCurrentWidget(form_.IBbrowserView_);
+}
+
+/// A store that cannot be read shows as a browser without cookies, so the pane says why.
+void FLCookiesFilterController::showStoreProblems(const QStringList& problems)
+{
+    form_.IBbrowserProblemBox_->setVisible(!problems.isEmpty());
+    form_.IBbrowserProblem_->setText(
+        problems.size() == 1
+            ? text("A cookie file cannot be read. Its cookies are not shown, and the file is left as it is.", "Filters")
+            : text("Cookie files cannot be read. Their cookies are not shown, and the files are left as they are.",
+                   "Filters"));
+    form_.IBbrowserProblemDetails_->setText(breakable(problems.join('\n')));
 }
 
 void FLCookiesFilterController::displayDomainInformationForItems(const Nodes& domains)

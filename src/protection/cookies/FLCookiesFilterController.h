@@ -38,6 +38,7 @@ private:
     void revealInFinder();
     void outlineViewSelectionDidChange();
     void displayBrowserInformationForItems(const Nodes& browsers);
+    void showStoreProblems(const QStringList& problems);
     void displayDomainInformationForItems(const Nodes& domains);
     void displayDomain(FLCookieTree& domain);
     void tableViewSelectionDidChange();

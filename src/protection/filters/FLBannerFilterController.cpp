@@ -66,7 +66,7 @@ void BannerModel::setChecked(int row, const TableColumn& column, bool checked)
 
 bool BannerModel::validateDrop(const QMimeData& data) const
 {
-    return data.hasText();
+    return data.hasText() && ads_.isLoaded();
 }
 
 bool BannerModel::acceptDrop(const QMimeData& data)
@@ -102,6 +102,7 @@ void FLBannerFilterController::initTabViewValues()
     const bool on = records().gSettings->filterSwitches.has(FilterSwitch::Ads);
     form_.IBmatrix_->selectCellWithTag(on ? FilterListForm::FilterOn : FilterListForm::FilterOff);
     model_.reloadData();
+    updateReadState();
 }
 
 bool FLBannerFilterController::validateMenuAction(StandardAction action) const
@@ -141,7 +142,7 @@ void FLBannerFilterController::appendAndSelect(const FLForbiddenItem& item)
 bool FLBannerFilterController::dropText(const QString& text)
 {
     const std::optional<FLForbiddenItem> item = bannerEntryForDroppedText(text);
-    if (locked() || !item)
+    if (locked() || !isRead() || !item)
         return false;
     appendAndSelect(*item);
     return true;
@@ -150,7 +151,7 @@ bool FLBannerFilterController::dropText(const QString& text)
 // An addition goes to the list that is current when the editor closes.
 void FLBannerFilterController::addEntry()
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     currentMode_ = Mode::Adding;
     const std::optional<FilterEntryEditor::Entry> added = bannerEditorController_.run(form_.IBarray_, {});

@@ -38,6 +38,7 @@ public:
 
 private:
     FLForbiddenAds& ads() const { return *records().gForbiddenAds; }
+    bool isRead() const override { return records().gForbiddenAds.isLoaded(); }
     void push() const { records().MPSetForbiddenAds(); }
 
     void addEntry() override;

@@ -110,6 +110,7 @@ void FLDataFilterController::initTabViewValues()
     form_.IBmatrix_->selectCellWithTag(on ? FilterListForm::FilterOn : FilterListForm::FilterOff);
     updateInfoBox();
     model_.reloadData();
+    updateReadState();
 }
 
 bool FLDataFilterController::validateMenuAction(StandardAction action) const
@@ -145,7 +146,7 @@ void FLDataFilterController::switchEntry(int row, bool on)
 
 void FLDataFilterController::addEntry()
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     currentMode_ = Mode::Adding;
     const std::optional<FLDataVaultListItem> added =

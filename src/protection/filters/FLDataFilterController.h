@@ -37,6 +37,7 @@ public:
 
 private:
     FLDataVault& vault() const { return *records().gDataVault; }
+    bool isRead() const override { return records().gDataVault.isLoaded(); }
     void push() const { records().MPSetDataVault(); }
 
     void addEntry() override;

@@ -99,6 +99,13 @@ void FLSurfFilterController::initTabViewValues()
     form_.IBhttpInfo_->setChecked(switches.has(SurfSwitch::HideInformation));
     form_.IBhttpReferer_->setChecked(switches.has(SurfSwitch::HideReferer));
     model_.reloadData();
+    updateReadState();
+}
+
+void FLSurfFilterController::updateReadState()
+{
+    form_.IBadd_->setEnabled(!locked() && isRead());
+    showReadState(*form_.IBarray_, isRead());
 }
 
 bool FLSurfFilterController::validateMenuAction(StandardAction action) const
@@ -121,8 +128,9 @@ void FLSurfFilterController::unlockTabView()
     model_.setLocked(false);
     for (QWidget* control :
          std::initializer_list<QWidget*>{form_.IBcookiesStop_, form_.IBcookiesCount_, form_.IBresetCounter_,
-                                         form_.IBadd_, form_.IBhttpInfo_, form_.IBhttpReferer_})
+                                         form_.IBhttpInfo_, form_.IBhttpReferer_})
         control->setEnabled(true);
+    updateReadState();
     tableViewSelectionDidChange();
 }
 
@@ -188,7 +196,7 @@ void FLSurfFilterController::switchEntry(int row, bool on)
 
 void FLSurfFilterController::addEntry()
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     currentMode_ = Mode::Adding;
     const std::optional<FilterEntryEditor::Entry> added = serverEditor_.run(form_.IBarray_, {});

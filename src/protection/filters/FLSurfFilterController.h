@@ -36,6 +36,9 @@ private:
     enum class Mode : quint8 { None, Adding, Editing };
 
     FLCookiesServerList& servers() const { return *records().gCookiesServerList; }
+    bool isRead() const { return records().gCookiesServerList.isLoaded(); }
+    /// Enables Add as far as the lock and the list allow, and says in the list whether it was read.
+    void updateReadState();
     void push() const { records().MPSetCookiesServerList(); }
 
     void lockTabView() override;

@@ -30,6 +30,10 @@ Result<Store> Store::create(State state)
 Result<Store> Store::open()
 {
     const QString path = systemPath(storePath);
+    // A save that a crash cut short may have left its copy, and the next save may be long in coming.
+    removeLeftovers(path);
+    if (const Result<> kept = keepPrivate(path); !kept)
+        return kept.error();
     const Result<QByteArray> bytes = readFile(path, stateFileSizeLimit);
     if (!bytes)
         return bytes.error();
@@ -50,7 +54,7 @@ Result<> Store::replace(State state)
 {
     recountUses(state);
     const Result<> written =
-        writeFile(systemPath(storePath), encodeStore(state), {.newFileMode = 0600, .createFolders = true});
+        writeFile(systemPath(storePath), encodeStore(state), {.secret = true, .createFolders = true});
     if (written)
         state_ = std::move(state);
     return written;

@@ -58,6 +58,21 @@ TEST_F(Overview, EveryStateFollowsItsSetting)
     EXPECT_EQ(find<PictureLabel>(view(), "IBfirewallMac_").pictureName(), "mac local");
 }
 
+TEST_F(Overview, WhatWasNeverReadSaysSo)
+{
+    standin.kill();
+    open();
+    for (const char* label : {"IBfirewallState_", "IBtrojansState_", "IBapplicationState_", "IBbannerState_",
+                              "IBstopListState_", "IBfriendListState_"})
+        EXPECT_EQ(shown(label), "Not read") << label;
+
+    standin.start();
+    context.records.MPGetStopList();
+    pane->updateStopAndFriendLists();
+    EXPECT_EQ(shown("IBstopListState_"), "   No hosts");
+    EXPECT_EQ(shown("IBfriendListState_"), "Not read");
+}
+
 TEST_F(Overview, ACountIsWrittenOnlyWhenItChanges)
 {
     open();

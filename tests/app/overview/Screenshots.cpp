@@ -19,5 +19,12 @@ TEST_F(Screenshots, Overview)
     screenshot(view(), "overview");
 }
 
+TEST_F(Screenshots, OverviewNeverRead)
+{
+    standin.kill();
+    open();
+    screenshot(view(), "overview-never-read");
+}
+
 } // namespace
 } // namespace fenlock

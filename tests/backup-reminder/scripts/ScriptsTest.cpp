@@ -59,11 +59,17 @@ TEST_F(Scripts, AMissingFileGivesTheDefaultsWhateverWasLoadedBefore)
     EXPECT_EQ(saved()["Clone Script"].toMap()["Name"].toString(), "Script 1");
 }
 
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    stat(qPrintable(path), &status);
+    return status.st_mode & 07777;
+}
+
 TEST_F(Scripts, SavingKeepsWhatItDoesNotKnowAndWritesNumbersAsText)
 {
     load("<plist><dict><key>Other</key><true/><key>SL Reminder Day Period</key><real>12.9</real>"
          "<key>Scripts</key><array><dict><key>Extra</key><integer>5</integer></dict></array></dict></plist>");
-    chmod(qPrintable(path_), 0600);
     model_.loadDetailsForScript(0);
     model_.saveCurrentScript();
 
@@ -71,9 +77,48 @@ TEST_F(Scripts, SavingKeepsWhatItDoesNotKnowAndWritesNumbersAsText)
     EXPECT_TRUE(file["Other"].toBool());
     EXPECT_EQ(file["Scripts"].toList().value(0).toMap()["Extra"].toInt(), 5);
     EXPECT_TRUE(contentOf(path_).contains("<string>12</string>"));
-    struct stat status {};
-    stat(qPrintable(path_), &status);
-    EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+// It holds the volumes' passwords, and only the backup daemon, which runs as root, reads it besides.
+TEST_F(Scripts, TheFileIsTheOwnersAloneHoweverItWasFound)
+{
+    model_.loadPrefs();
+    ASSERT_TRUE(model_.savePrefs());
+    EXPECT_EQ(modeOf(path_), 0600u) << "a new file";
+
+    chmod(qPrintable(path_), 0644);
+    model_.loadPrefs();
+    EXPECT_EQ(modeOf(path_), 0600u) << "found looser";
+
+    chmod(qPrintable(path_), 0644);
+    ASSERT_TRUE(model_.savePrefs());
+    EXPECT_EQ(modeOf(path_), 0600u) << "replaced";
+}
+
+TEST_F(Scripts, WhatCannotBeReadIsSavedAsItWasStoredUntilSomethingTakesItsPlace)
+{
+    load(R"({Scripts = ("not a script", {Name = A;}); "Backup Script" = damaged; "Synchro Script" = (1, 2);
+             ExceptionsConfigurations = damaged;})");
+    EXPECT_EQ(model_.scriptTotal(), 2);
+    model_.loadNewScript();
+    QVariantMap file = saved();
+    EXPECT_EQ(file["Scripts"].toList().value(0), "not a script");
+    EXPECT_EQ(file["Scripts"].toList().value(1).toMap()["Name"], "A");
+    EXPECT_EQ(file["Scripts"].toList().size(), 3);
+    EXPECT_EQ(file["Backup Script"], "damaged");
+    EXPECT_EQ(file["Synchro Script"].toList(), (QVariantList{"1", "2"}));
+    EXPECT_EQ(file["ExceptionsConfigurations"], "damaged");
+
+    load(R"({Scripts = damaged; "Backup Script" = damaged; ExceptionsConfigurations = (damaged);})");
+    EXPECT_EQ(model_.scriptTotal(), 0) << "a text is no list of scripts";
+    EXPECT_EQ(saved()["Scripts"], "damaged");
+    model_.loadDetailsForScript(SLScriptDetails::Backup);
+    model_.loadNewScript();
+    model_.saveCurrentConfigAs("new");
+    file = saved();
+    EXPECT_EQ(file["Backup Script"].toMap()["Name"], "SLBackup") << "the template, edited in place";
+    EXPECT_EQ(file["Scripts"].toList().size(), 1);
+    EXPECT_EQ(file["ExceptionsConfigurations"].toMap().keys(), QStringList{"new"});
 }
 
 TEST_F(Scripts, NothingIsSavedWithoutALoadOrOverAnUnreadableFile)

@@ -1,5 +1,7 @@
 #include "model/daemon/RecordCache.h"
 
+#include "platform/Notifications.h"
+
 #include "support/Testing.h"
 #include "support/ports/ScriptedPort.h"
 
@@ -10,7 +12,25 @@ namespace {
 
 using namespace test;
 
+using namespace std::chrono_literals;
+
+constexpr int getPredefinedFirewall = 10;
 constexpr int getFirewall = 11;
+constexpr int getSettings = 13;
+constexpr int getStopList = 17;
+
+QList<int> idsOf(const QList<QByteArray>& requests)
+{
+    QList<int> ids;
+    for (const QByteArray& request : requests)
+        ids << request[11];
+    return ids;
+}
+
+QTimer& probeOf(RecordCache& records)
+{
+    return *records.findChild<QTimer*>("probeTimer_");
+}
 
 TEST(RecordCache, ARecordThatCouldNotBeFetchedIsKeptButNeverSent)
 {
@@ -33,6 +53,95 @@ TEST(RecordCache, ARecordThatCouldNotBeFetchedIsKeptButNeverSent)
     records.MPGetFirewall();
     EXPECT_NE(records.gFirewall.generation(), generation);
     EXPECT_EQ(records.MPSetFirewall(), PortStatus::Success);
+}
+
+TEST(RecordCache, WhatALogTellsOfAChangeGoesOutOnlyAfterIt)
+{
+    ScriptedPort port(ports::firewall);
+    RecordCache records;
+    QList<PortStatus> causes;
+    QObject::connect(&records, &RecordCache::pushFailed, [&](PortStatus cause) { causes << cause; });
+    const ChangeLog log{frontEndEvent(LogKind::HostBlocked, 0xC0000201, 0)};
+
+    port.answer(getStopList, "junk");
+    EXPECT_EQ(records.MPGetStopList(), PortStatus::BadReply);
+    EXPECT_EQ(records.MPSetStopList(log), PortStatus::Withheld);
+    EXPECT_EQ(causes, QList<PortStatus>({PortStatus::BadReply})) << "the daemon answered, but not readably";
+    EXPECT_EQ(idsOf(port.takeRequests()), QList<int>({getStopList}));
+
+    port.answer(getStopList, padded({}, 256) + hex("0000"));
+    ASSERT_EQ(records.MPGetStopList(), PortStatus::Success);
+    EXPECT_EQ(records.MPSetStopList(log), PortStatus::Success);
+    EXPECT_EQ(idsOf(port.takeRequests()), QList<int>({getStopList, 18, 23}));
+}
+
+TEST(RecordCache, AFailedFetchOfThePredefinedSetsRefillsThoseBeforeTheFailure)
+{
+    ScriptedPort port(ports::firewall);
+    RecordCache records;
+    const auto names = [&] {
+        QStringList shown;
+        for (const FLFirewall& set : *records.gPredefinedFirewall)
+            shown << set.name.toString();
+        return shown;
+    };
+    port.answer(getPredefinedFirewall, padded("first", 258));
+    ASSERT_EQ(records.MPGetPredefinedFirewall(), PortStatus::Success);
+
+    int asked = 0; // The daemon garbles the third set.
+    port.answer(getPredefinedFirewall, padded("second", 258), [&] {
+        if (++asked == 2)
+            port.answer(getPredefinedFirewall, "junk");
+    });
+    quint64 generation = records.gPredefinedFirewall.generation();
+    EXPECT_EQ(records.MPGetPredefinedFirewall(), PortStatus::BadReply);
+    EXPECT_EQ(names(), QStringList({"second", "second", "first", "first", "first"}));
+    EXPECT_NE(records.gPredefinedFirewall.generation(), generation);
+
+    generation = records.gPredefinedFirewall.generation();
+    EXPECT_EQ(records.MPGetPredefinedFirewall(), PortStatus::BadReply);
+    EXPECT_EQ(records.gPredefinedFirewall.generation(), generation) << "nothing was refilled";
+}
+
+TEST(RecordCache, AsksAgainLessAndLessOftenAndSoonAfterANotification)
+{
+    RecordCache records;
+    QTimer& probe = probeOf(records);
+    EXPECT_EQ(records.MPGetSettings(), PortStatus::NoSuchPort);
+    ASSERT_TRUE(probe.isActive());
+    QList<int> intervals{probe.interval()};
+    for (int attempt = 0; attempt < 7; ++attempt) {
+        probe.start(0);
+        ASSERT_TRUE(waitUntil([&] { return probe.isActive() && probe.interval() > 0; }, 5s));
+        intervals << probe.interval();
+    }
+    EXPECT_EQ(intervals, QList<int>({1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000}));
+
+    postDistributedNotification(frontEnd::notification, frontEnd::stopListChanged);
+    EXPECT_TRUE(waitUntil([&] { return probe.interval() == 1000; }, 5s));
+    EXPECT_TRUE(probe.isActive());
+}
+
+TEST(RecordCache, NothingWaitsWhileTheDaemonIsAskedAgain)
+{
+    ScriptedPort port(ports::firewall);
+    RecordCache records;
+    int returns = 0;
+    QObject::connect(&records, &RecordCache::daemonAnswersAgain, [&] { ++returns; });
+    EXPECT_EQ(records.MPGetSettings(), PortStatus::BadReply);
+
+    // The daemon answers this try only when the test has seen that it was asked, and garbles every later one.
+    std::atomic<bool> asked = false;
+    QSemaphore reply;
+    port.answer(getSettings, Serialize(FLSettings{}), [&] {
+        asked = true;
+        reply.acquire();
+        port.answer(getSettings, "junk");
+    });
+    probeOf(records).start(0);
+    ASSERT_TRUE(waitUntil([&] { return asked.load(); }));
+    reply.release();
+    EXPECT_TRUE(waitUntil([&] { return returns == 1; }, 5s));
 }
 
 TEST(RecordCache, TimersDuringAGetSeeThePreviousRecordAndTheNewestFetchWins)
@@ -62,11 +171,7 @@ TEST(RecordCache, ASwitchAsksForAllEightRecordsWhateverFails)
 {
     ScriptedPort port(ports::firewall);
     RecordCache().SwitchConfiguration();
-
-    QList<int> ids;
-    for (const QByteArray& request : port.takeRequests())
-        ids << request[11];
-    EXPECT_EQ(ids, QList<int>({19, 15, 17, 11, 13, 36, 42, 46}));
+    EXPECT_EQ(idsOf(port.takeRequests()), QList<int>({19, 15, 17, 11, 13, 36, 42, 46}));
 }
 
 TEST(RecordCache, ReportsAnOutageOnceAndTellsWhenItIsOver)
@@ -74,7 +179,10 @@ TEST(RecordCache, ReportsAnOutageOnceAndTellsWhenItIsOver)
     RecordCache records;
     int failures = 0;
     int returns = 0;
-    QObject::connect(&records, &RecordCache::pushFailed, [&] { ++failures; });
+    QObject::connect(&records, &RecordCache::pushFailed, [&](PortStatus cause) {
+        EXPECT_EQ(cause, PortStatus::NoSuchPort);
+        ++failures;
+    });
     QObject::connect(&records, &RecordCache::daemonAnswersAgain, [&] { ++returns; });
 
     EXPECT_EQ(records.MPResetGauge(), PortStatus::NoSuchPort);

@@ -73,7 +73,8 @@ TEST_F(Connections, TheProtocolDatabaseGivesTheOrderAndTheCapacityTheEnd)
     const ConnectionEntry tcp{Tcp, 0, 22, 0, 0, TcpState::Listen};
     const ConnectionEntry udp{Udp, 0xC0A80107, 123};
     EXPECT_EQ(lookUp("#tcp 6\nudp 17\nudplite 136\ntcp 6\ntcp 6\n"), (ConnectionArray{udp, tcp}));
-    EXPECT_THAT(lookUp("TCP 6\nudp 17"), testing::IsEmpty());
+    EXPECT_EQ(lookUp("TCP 6\nudp 17"), ConnectionArray{udp}) << "the last line needs no line feed";
+    EXPECT_THAT(lookUp("TCP 6\nudp"), testing::IsEmpty());
 
     putTable("tcp", QByteArrayList(6000, "00000000:0016 00000000:0000 0A"));
     EXPECT_EQ(lookUp(), ConnectionArray(5000, tcp));

@@ -36,9 +36,16 @@ protected:
     void write(const std::vector<FLIPLogRecord>& records)
     {
         putFile(path, serializeIPLogFile(records));
-        // The poll compares dates, which the file system may keep in whole seconds only.
-        QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(++age_), QFileDevice::FileModificationTime);
+        redate();
         controller().updateTableFromFile();
+    }
+
+    /// The poll compares dates, which the file system may keep in whole seconds only, or give two quick writes alike.
+    void redate()
+    {
+        QFile file(path); // A date is set only through a file that is open.
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly) &&
+                    file.setFileTime(QDateTime::currentDateTime().addSecs(++age_), QFileDevice::FileModificationTime));
     }
 
     FLTableView& table() { return *controller().window()->IBarray_; }
@@ -110,7 +117,7 @@ TEST_F(IPHistory, AShortOrMissingFileChangesNothing)
     EXPECT_EQ(rowCount(table()), 0);
     write({first});
     putFile(path, "short");
-    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(100), QFileDevice::FileModificationTime);
+    redate();
     controller().updateTableFromFile();
     EXPECT_EQ(rowCount(table()), 1);
 }

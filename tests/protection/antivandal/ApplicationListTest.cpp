@@ -151,5 +151,39 @@ TEST_F(ApplicationList, ALongNameIsLoggedCutAtACharacterBoundary)
     EXPECT_EQ(loggedNames(), QStringList({"412 " + QString(31, u'é')}));
 }
 
+TEST_F(ApplicationList, AListThatWasNeverReadSaysSoAndCannotBeChanged)
+{
+    const QString path = program("viewer");
+    standin.kill();
+    open();
+    for (const char* control :
+         {"IBadd_", "IBdelete_", "IBmatrix_", "IBdefaultBehavior_", "IBsystemBehavior_", "IBclassicBehavior_"})
+        EXPECT_FALSE(find(view(), control).isEnabled()) << control;
+    EXPECT_EQ(table().unavailableHint(), "This list could not be read from the firewall daemon.");
+    EXPECT_FALSE(dropFiles({path}));
+    pane->setLocked(true);
+    pane->setLocked(false);
+    EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
+
+    standin.start();
+    open();
+    EXPECT_TRUE(find(view(), "IBadd_").isEnabled());
+    EXPECT_TRUE(table().unavailableHint().isEmpty());
+}
+
+TEST_F(ApplicationList, AChangeThatIsNotSentIsNotLogged)
+{
+    const QString path = program("viewer");
+    open();
+    standin.kill();
+    context.records.MPGetFilteredApplicationList(); // Kept, but not sent until it has been read again.
+    standin.start();
+    prompts.chooseFile("Select", path);
+    click(view(), "IBadd_");
+    EXPECT_EQ(rowCount(table()), 1);
+    EXPECT_TRUE(stored().items.isEmpty());
+    EXPECT_TRUE(loggedNames().isEmpty());
+}
+
 } // namespace
 } // namespace fenlock

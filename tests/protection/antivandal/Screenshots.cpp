@@ -90,6 +90,18 @@ TEST_F(Screenshots, TrustedGroup)
     screenshotPages(homePath("trusted-group.pdf"), "antivandal-printed-trusted-group");
 }
 
+TEST_F(Screenshots, NeverRead)
+{
+    standin.kill();
+    open();
+    screenshot(view(), "antivandal-stop-list-never-read");
+    FLFriendListController trusted(context);
+    trusted.initTabViewValues();
+    trusted.view().resize(smallestPaneSize);
+    showWindow(trusted.view());
+    screenshot(trusted.view(), "antivandal-trusted-group-never-read");
+}
+
 TEST_F(Screenshots, Options)
 {
     FLOptionsController options(context);

@@ -202,6 +202,73 @@ TEST_F(StopList, ARemovalOrAnEditAfterAFetchChangesNothing)
     EXPECT_TRUE(logged().isEmpty());
 }
 
+TEST_F(StopList, AListThatWasNeverReadSaysSoAndTakesNoHost)
+{
+    standin.kill();
+    open();
+    EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
+    EXPECT_EQ(table().unavailableHint(), "This list could not be read from the firewall daemon.");
+    EXPECT_FALSE(dropText(table(), "192.0.2.77"));
+    prompts.answer("The IP address was not added to the Stop List.");
+    pane->addFromElsewhere(0xCB007101, 0, &view());
+    prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message, "The Stop List could not be read from the firewall daemon.");
+    EXPECT_EQ(rowCount(table()), 0);
+    pane->setLocked(true);
+    pane->setLocked(false);
+    EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
+
+    standin.start();
+    open();
+    EXPECT_TRUE(find(view(), "IBadd_").isEnabled());
+    EXPECT_TRUE(table().unavailableHint().isEmpty());
+    EXPECT_TRUE(logged().isEmpty());
+}
+
+TEST_F(StopList, AChangeThatIsNotSentIsNotLogged)
+{
+    store({{.address = 0xC0000201, .endDate = -1}});
+    open();
+    standin.kill();
+    context.records.MPGetStopList(); // Kept, but not sent until it has been read again.
+    standin.start();
+    pane->addFromElsewhere(0xCB007101, 0, &view());
+    selectRows(table(), {0, 1});
+    prompts.answer("Remove many entries", "Remove");
+    click(view(), "IBremove_");
+    EXPECT_EQ(storedStopList().items.count(), 1);
+    EXPECT_TRUE(logged().isEmpty());
+}
+
+// The trusted group would not be sent, and the host would be neither blocked nor trusted.
+TEST_F(StopList, NoHostMovesToATrustedGroupThatCannotBeSent)
+{
+    store({{.address = 0xC0000201, .endDate = -1}});
+    open();
+    standin.kill();
+    context.records.MPGetFriendList();
+    standin.start();
+    selectRows(table(), {0});
+    EXPECT_FALSE(findCommand(*contextMenu(table(), 0), "Move to Trusted Group").isEnabled());
+    pane->switchToTrustedGroup();
+    EXPECT_EQ(storedStopList().items.count(), 1);
+    EXPECT_EQ(rowCount(table()), 1);
+    EXPECT_TRUE(logged().isEmpty());
+}
+
+TEST_F(StopList, AHostThatStaysBlockedIsNotTrustedAsWell)
+{
+    store({{.address = 0xC0000201, .endDate = -1}});
+    open();
+    standin.kill();
+    context.records.MPGetStopList();
+    standin.start();
+    chooseContextCommand(table(), 0, "Move to Trusted Group");
+    EXPECT_EQ(storedStopList().items.count(), 1);
+    EXPECT_TRUE(storedFriendList().items.isEmpty());
+    EXPECT_TRUE(logged().isEmpty());
+}
+
 TEST_F(StopList, MovesAHostToTheTrustedGroupWithItsTimeLeft)
 {
     store({{.address = 0xC0000201, .endDate = qint32(now + 7200), .dateAdded = qint32(now - 60), .comment = "c"}});

@@ -313,6 +313,37 @@ TEST_F(CookiesPaneTest, WhatCouldNotBeWrittenIsReportedReadAgainAndNotDated)
     EXPECT_EQ(shown("IBvalue_"), "v");
 }
 
+TEST_F(CookiesPaneTest, AStoreThatCannotBeReadSaysWhyWhenItsBrowserIsChosen)
+{
+    addBrowser("Heron", "Mozilla", jar);
+    const QString damaged = addBrowser("Kite", "Mozilla", jar.chopped(15));
+    const QString unreadable = addBrowser("Ibis", "Mozilla", {});
+    ASSERT_TRUE(QFile::remove(unreadable) && QDir().mkdir(unreadable));
+    installApplication("Kite");
+    installApplication("Ibis");
+    start();
+    ASSERT_EQ(rows(), (QStringList{"Heron", "a.test", "b.test", "Kite", "Ibis"}));
+    const auto problems = [this] {
+        return find(view(), "IBbrowserProblemBox_").isVisible() ? shown("IBbrowserProblemDetails_").remove(u'\u200b')
+                                                                : QString();
+    };
+
+    clickCell(outline(), 3);
+    EXPECT_EQ(problems(), damaged + " is damaged: A line has too few fields");
+    EXPECT_FALSE(find(view(), "IBbrowserDeleteButton_").isEnabled());
+    clickCell(outline(), 0);
+    EXPECT_EQ(problems(), "");
+    selectRows(outline(), {0, 3, 4});
+    EXPECT_EQ(problems(), "Kite: " + damaged + " is damaged: A line has too few fields\nIbis: " + unreadable +
+                              " is not a regular file");
+
+    putFile(damaged, jar);
+    selectRows(outline(), {3});
+    chooseContextCommand(outline(), 3, "Refresh");
+    EXPECT_EQ(problems(), "");
+    EXPECT_EQ(shown("IBcookieCount_"), "3");
+}
+
 TEST_F(CookiesPaneTest, OnlyRefreshReadsAgainAndOnlyBrowsersOfferIt)
 {
     const FakeProgram opener("xdg-open");

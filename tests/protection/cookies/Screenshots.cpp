@@ -28,5 +28,19 @@ TEST_F(Screenshots, Cookies)
     }
 }
 
+TEST_F(Screenshots, CookiesUnreadable)
+{
+    addBrowser("Mozilla", "Mozilla", "\n.example.com\tTRUE\t/\tFALSE\t1893456000\tsession\n");
+    addBrowser("curl", "Mozilla", "\n.example.com\tTRUE\t/\tFALSE\t1893456000\tsession\n");
+    installApplication("Mozilla");
+    installApplication("curl");
+    start();
+
+    selectRows(outline(), {0});
+    screenshot(view(), "cookies-unreadable");
+    selectRows(outline(), {0, 1});
+    screenshot(view(), "cookies-unreadables");
+}
+
 } // namespace
 } // namespace fenlock

@@ -65,6 +65,22 @@ TEST_F(BannerFilter, AfterASwitchAnEditIsDroppedEvenOnCancelAndTheLockHolds)
     EXPECT_EQ(stored().items, ads.items);
 }
 
+TEST_F(BannerFilter, AListThatWasNeverReadSaysSoAndTakesNoEntry)
+{
+    standin.kill();
+    open();
+    EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
+    EXPECT_FALSE(find(view(), "IBmatrix_").isEnabled()) << "the switch is one of the settings, which were not read";
+    EXPECT_EQ(table().unavailableHint(), "This list could not be read from the firewall daemon.");
+    EXPECT_FALSE(dropText(table(), "http://ads.example/x.gif"));
+    EXPECT_EQ(rowCount(table()), 0);
+
+    standin.start();
+    open();
+    EXPECT_TRUE(find(view(), "IBadd_").isEnabled());
+    EXPECT_TRUE(table().unavailableHint().isEmpty());
+}
+
 class SurfFilter : public PaneTest<FLSurfFilterController> {
 protected:
     FLTableView& table() { return find<FLTableView>(view(), "IBarray_"); }
@@ -111,6 +127,21 @@ TEST_F(SurfFilter, ARemovalAfterASwitchRemovesNothing)
     click(findButton(prompts.opened("Remove one entry"), "Cancel"));
     prompts.wait();
     EXPECT_EQ(standin.get(&DaemonClient::FLMPGetCookiesServerList).items.count(), 1);
+}
+
+TEST_F(SurfFilter, AListThatWasNeverReadSaysSoAndTakesNoServer)
+{
+    standin.kill();
+    open();
+    EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
+    EXPECT_EQ(table().unavailableHint(), "This list could not be read from the firewall daemon.");
+    pane->setLocked(true);
+    pane->setLocked(false);
+    EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
+
+    standin.start();
+    open();
+    EXPECT_TRUE(find(view(), "IBadd_").isEnabled());
 }
 
 } // namespace

@@ -168,6 +168,25 @@ TEST(Life, KilledAtAnyMomentItKeepsWhatWasConfirmedAndMixesNothing)
         EXPECT_GE(kept.name.toString().toInt(), confirmed);
         EXPECT_EQ(kept, numberedFirewall(kept.name.toString().toInt()));
     }
+    EXPECT_THAT(QDir(QFileInfo(systemPath(standin::storePath)).path()).entryList({".fenlock-*"}, QDir::Hidden),
+                testing::IsEmpty())
+        << "the copies of the saves that were cut short";
+}
+
+TEST(Life, TheStoreAndTheVaultKeysAreTheOwnersAloneAfterEverySave)
+{
+    Standin standin;
+    standin.kill();
+    for (const char* path : {standin::storePath, vaultKeysPath})
+        chmod(QFile::encodeName(systemPath(path)), 0644);
+    standin.start();
+    EXPECT_EQ(modeOf(standin::storePath), 0600u) << "found looser";
+    EXPECT_EQ(modeOf(vaultKeysPath), 0600u) << "found looser";
+
+    chmod(QFile::encodeName(systemPath(standin::storePath)), 0644);
+    standin.client().FLMPSetFirewall({.name = "saved"});
+    EXPECT_EQ(standin.get(&Client::FLMPGetFirewall).name, "saved");
+    EXPECT_EQ(modeOf(standin::storePath), 0600u) << "replaced";
 }
 
 TEST(Life, AStoppedStandinCatchesUpInOrder)

@@ -73,4 +73,15 @@ CookieCounts countCookies(const FLCookieTree::Nodes& nodes)
     return total;
 }
 
+QStringList storeProblems(const FLCookieTree::Nodes& browsers)
+{
+    QStringList problems;
+    for (const FLCookieTree* node : browsers) {
+        const CookieBrowser& browser = *node->nodeData().browser;
+        if (const std::optional<QString> problem = browser.store.problem())
+            problems << (browsers.size() == 1 ? *problem : browser.name + ": " + *problem);
+    }
+    return problems;
+}
+
 } // namespace fenlock

@@ -39,4 +39,8 @@ struct CookieCounts {
 /// What lies in the browsers or domains given.
 CookieCounts countCookies(const FLCookieTree::Nodes& nodes);
 
+/// Why the stores of these browsers could not be read: a line for each that could not, which names its browser when
+/// there are several.
+QStringList storeProblems(const FLCookieTree::Nodes& browsers);
+
 } // namespace fenlock

@@ -29,6 +29,11 @@ std::optional<CookieModel> CookieStore::read()
     return *std::move(model);
 }
 
+std::optional<QString> CookieStore::problem() const
+{
+    return understood_ ? std::nullopt : std::optional(understood_.error().message);
+}
+
 Result<> CookieStore::write(const CookieModel& model)
 {
     if (!understood_)

@@ -15,6 +15,10 @@ public:
     /// None when the store is missing, unreadable or damaged.
     std::optional<CookieModel> read();
 
+    /// Why the last `read` understood nothing of a store that is there: it cannot be read, or is damaged. Such a
+    /// store is never written.
+    std::optional<QString> problem() const;
+
     /// Replaces the content, or fails and leaves it alone. Only what `read` understood is ever replaced: never a
     /// damaged store, nor one that its browser has changed since, whose new cookies the model lacks.
     Result<> write(const CookieModel& model);
