@@ -4,9 +4,50 @@
 #include "kit/prompts/Alert.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 namespace fenlock {
 namespace {
+
+/// Calls `exposed` when its window is first exposed.
+class ExposureWatch : public QObject {
+public:
+    ExposureWatch(QWindow* window, std::function<void()> exposed) : QObject(window), exposed_(std::move(exposed))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && exposed_) {
+            std::exchange(exposed_, {})();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> exposed_;
+};
+
+/// Calls `then` once, from the event loop: after the window's first drawing, or after a while when it is not drawn
+/// meanwhile (on another workspace, say).
+void afterFirstDrawing(QWidget& window, QObject* context, std::function<void()> then)
+{
+    constexpr auto atTheLatest = std::chrono::seconds(2);
+    const auto once = [then = std::make_shared<std::function<void()>>(std::move(then))] {
+        if (*then)
+            std::exchange(*then, {})();
+    };
+    QTimer::singleShot(atTheLatest, context, once);
+    QWindow* shown = window.windowHandle();
+    if (!shown || shown->isExposed())
+        return QTimer::singleShot(0, context, once);
+    // Queued, so that the drawing that the exposure asks for comes first.
+    new ExposureWatch(shown, [context, once] { QTimer::singleShot(0, context, once); });
+}
 
 Tab firstTab(const UserDefaults& defaults)
 {
@@ -69,14 +110,18 @@ void MainWindowController::showInterface()
     context_.spooler.startSpooling();
     if (!locked_)
         SUAMainController::runOnFirstStart(context_.records);
-    for (const Tab tab : {Tab::Overview, Tab::Firewall, Tab::Antivandal, Tab::Monitoring})
-        controllerOf(tab).loadTab();
     context_.sampler.startSampling();
     if (locked_)
         lockInterface();
     showTabViewNumber(firstTab(context_.defaults));
     sendLifeRecord(LogKind::FrontEndStarted);
     IBwindow_.show();
+    // The tabs that the window does not show yet, with their panes and what those observe, are made as soon as it
+    // has been drawn: the window comes sooner, and the panes still follow every change from the start.
+    afterFirstDrawing(IBwindow_, this, [this] {
+        for (const Tab tab : {Tab::Overview, Tab::Firewall, Tab::Antivandal, Tab::Monitoring})
+            controllerOf(tab).loadTab();
+    });
 
     for (const QString& path : std::exchange(filesToOpen_, {}))
         openFile(path);

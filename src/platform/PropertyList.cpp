@@ -3,6 +3,8 @@
 #include "platform/PropertyListForms.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QStringDecoder>
 
 namespace fenlock {
@@ -44,12 +46,21 @@ Result<> writePropertyList(const QString& path, const QVariant& root, const Writ
     return writeFile(path, *bytes, options);
 }
 
+// What is compiled in never changes, and many objects read the same lists: each is read once.
 QVariant resourceList(const QString& name)
 {
+    static QMutex mutex;
+    static QHash<QString, QVariant> read;
+    const QMutexLocker lock(&mutex);
+    if (const auto found = read.constFind(name); found != read.cend())
+        return *found;
+
     QFile resource(":/lists/" + name + ".plist");
-    if (!resource.open(QIODevice::ReadOnly))
-        return {};
-    return parsePropertyList(resource.readAll()).valueOr({});
+    QVariant list;
+    if (resource.open(QIODevice::ReadOnly))
+        list = parsePropertyList(resource.readAll()).valueOr({});
+    read.insert(name, list);
+    return list;
 }
 
 } // namespace fenlock

@@ -94,6 +94,55 @@ TEST_F(StartUp, TellsTheDaemonOfStartAndQuitUnlessThatIsSwitchedOff)
     EXPECT_EQ(loggedKinds(), hex("0002 0003"));
 }
 
+// Some of it follows the window's first drawing; none of it waits for a tab to be shown.
+TEST_F(StartUp, EveryStepOfTheStartHappensWhileOnlyTheFirstTabIsShown)
+{
+    QFile::remove(systemPath(firstRunMarker));
+    prompts.handle("Setup Assistant", [](QDialog& assistant) { assistant.reject(); });
+    launch();
+    prompts.wait();
+    EXPECT_TRUE(QFileInfo::exists(systemPath(firstRunMarker)));
+    EXPECT_TRUE(window().IBoverviewButton_->isChecked());
+
+    RecordCache& cache = records();
+    const std::pair<const char*, bool (*)(const RecordCache&)> fetched[] = {
+        {"configurations", [](const RecordCache& c) { return c.gConfigurationManager.isLoaded(); }},
+        {"active configuration", [](const RecordCache& c) { return c.gActiveConfigurationName.isLoaded(); }},
+        {"predefined firewalls", [](const RecordCache& c) { return c.gPredefinedFirewall.isLoaded(); }},
+        {"warehouse", [](const RecordCache& c) { return c.gWarehouse.isLoaded(); }},
+        {"data vault", [](const RecordCache& c) { return c.gDataVault.isLoaded(); }},
+        {"monitored services", [](const RecordCache& c) { return c.monitoredServicesBase_.isLoaded(); }},
+        {"ad filter", [](const RecordCache& c) { return c.gForbiddenAds.isLoaded(); }},
+        {"trusted group", [](const RecordCache& c) { return c.gFriendList.isLoaded(); }},
+        {"stop list", [](const RecordCache& c) { return c.gStopList.isLoaded(); }},
+        {"firewall", [](const RecordCache& c) { return c.gFirewall.isLoaded(); }},
+        {"settings", [](const RecordCache& c) { return c.gSettings.isLoaded(); }},
+        {"trojans", [](const RecordCache& c) { return c.gTrojanDerby.isLoaded(); }},
+        {"applications", [](const RecordCache& c) { return c.gFilteredApplicationList.isLoaded(); }},
+        {"cookie servers", [](const RecordCache& c) { return c.gCookiesServerList.isLoaded(); }},
+        {"traffic export", [](const RecordCache& c) { return c.gTrafficExportStruct.isLoaded(); }},
+        {"log export", [](const RecordCache& c) { return c.gLogExportStruct.isLoaded(); }},
+        {"threshold", [](const RecordCache& c) { return c.gTrafficThresholdStruct.isLoaded(); }},
+        {"attack counter", [](const RecordCache& c) { return c.gAttackRecord.isLoaded(); }},
+    };
+    for (const auto& [name, isLoaded] : fetched)
+        EXPECT_TRUE(waitUntil([&] { return isLoaded(cache); })) << name;
+
+    // The panes of the tabs not shown follow the daemon too.
+    const quint64 firewall = cache.gFirewall.generation();
+    daemon.FLMPSetFirewall({{{.flags = RuleFlag::Active, .name = "From elsewhere"}}, "Custom"});
+    EXPECT_TRUE(waitUntil([&] { return cache.gFirewall.generation() != firewall; }));
+
+    QSignalSpy sampled(&app->context().sampler, &FLMonitoredDataSource::samplingDone);
+    const double spooled = app->context().spooler.sampleTime();
+    EXPECT_TRUE(sampled.wait(5000));
+    EXPECT_TRUE(waitUntil([&] { return app->context().spooler.sampleTime() > spooled; }));
+
+    standin.sync();
+    const QByteArray log = contentOf(systemPath("/Library/Preferences/Tolvane/Fenlock/Log"));
+    EXPECT_EQ(log.mid(log.size() - 124, 2), hex("0002")) << "the start is recorded";
+}
+
 TEST(Instance, OnlyALiveOneKeepsAnotherOutAndGetsItsFile)
 {
     const QString pidFile = systemPath("/tmp/.flq3pid");

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QProcess>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 namespace fenlock::test {
 namespace {
@@ -78,6 +79,23 @@ QString textOfPdf(const QString& path)
     if (!reader.waitForFinished() || reader.exitCode() != 0)
         ADD_FAILURE() << "no text in " << path.toStdString();
     return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+std::vector<PrintedWord> wordsOfPdf(const QString& path)
+{
+    QProcess reader;
+    reader.start("pdftotext", {"-bbox", path, "-"});
+    if (!reader.waitForFinished() || reader.exitCode() != 0)
+        ADD_FAILURE() << "no words in " << path.toStdString();
+    std::vector<PrintedWord> words;
+    QXmlStreamReader page(reader.readAllStandardOutput());
+    while (!page.atEnd()) {
+        if (page.readNext() != QXmlStreamReader::StartElement || page.name() != u"word")
+            continue;
+        const double x = page.attributes().value("xMin").toDouble(), y = page.attributes().value("yMin").toDouble();
+        words.push_back({page.readElementText(), x, y});
+    }
+    return words;
 }
 
 LogCapture::LogCapture()

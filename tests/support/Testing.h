@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const QString& string, std::ostream* out)
 {
@@ -52,8 +53,18 @@ QByteArray contentOf(const QString& path);
 /// The text of a printed PDF file, laid out as on its pages; a file that cannot be read fails the test.
 QString textOfPdf(const QString& path);
 
-/// Checks that a program answers --help and --version, with a zero exit and the lines that begin with `usage` and
-/// `version`, when no display can be opened: those are read before one is.
+/// A word of a printed PDF file, and where it begins on its page, in points from the page's top left corner.
+struct PrintedWord {
+    QString text;
+    double x = 0;
+    double y = 0;
+};
+
+/// The words of a PDF file's pages, in their order on the pages.
+std::vector<PrintedWord> wordsOfPdf(const QString& path);
+
+/// Checks that a program answers --help with its usage and --version with an output that begins with `version`, and
+/// exits with 0, where no display can be opened: it reads its options before it opens one.
 void expectOptionsWithoutDisplay(const QString& program, const QString& version);
 
 /// Collects what goes to the system log while it lives.

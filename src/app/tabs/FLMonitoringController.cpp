@@ -18,7 +18,8 @@ void FLMonitoringController::createPanes()
 
 void FLMonitoringController::updateTrafficPopUp()
 {
-    trafficMonitoringController_->updatePopUpButton();
+    if (trafficMonitoringController_)
+        trafficMonitoringController_->updatePopUpButton();
 }
 
 // Only the two tools' panes refuse, when their tool is missing.

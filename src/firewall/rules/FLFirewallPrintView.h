@@ -12,10 +12,7 @@ public:
     FLFirewallPrintView(const RuleTable& rules, const std::vector<TableColumn>& columns);
 
 protected:
-    void drawCell(QPainter& painter, int record, const TableColumn& column, const QRectF& rect) const override;
-
-private:
-    static std::vector<TableColumn> withPrintedMinimums(const RuleTable& rules, std::vector<TableColumn> columns);
+    QFont cellFont(const TableColumn& column, const Cell& shown) const override;
 };
 
 } // namespace fenlock

@@ -28,7 +28,6 @@ FLGeneralController::FLGeneralController(PaneContext& context, const QVariant& a
       IBcontextualMenu_(new QMenu(&form_)),
       pictures_(*form_.IBmac_, *form_.IBarrow_, animationSet.toStringList(),
                 defaults().value("Firewall Animation", true).toBool()),
-      ruleEditorController_(context),
       setEditorController_(records())
 {
     using Self = FLGeneralController;
@@ -67,7 +66,15 @@ void FLGeneralController::initTabViewValues()
     form_.IBarray_->setMenu(isCustomized() ? IBcontextualMenu_ : nullptr);
     updateButtons();
     pictures_.showMode(mode);
-    ruleEditorController_.warehouseDidChange();
+    if (ruleEditorController_)
+        ruleEditorController_->warehouseDidChange();
+}
+
+FLRuleEditorController& FLGeneralController::ruleEditor()
+{
+    if (!ruleEditorController_)
+        ruleEditorController_ = std::make_unique<FLRuleEditorController>(context());
+    return *ruleEditorController_;
 }
 
 void FLGeneralController::lockTabView()
@@ -241,7 +248,7 @@ void FLGeneralController::editRule()
 
 void FLGeneralController::runRuleEditor(int number)
 {
-    finishEditingRulePanel(ruleEditorController_.showRuleEditorPanelForRule(*currentRule_, number, *this, &form_));
+    finishEditingRulePanel(ruleEditor().showRuleEditorPanelForRule(*currentRule_, number, *this, &form_));
 }
 
 void FLGeneralController::finishEditingRulePanel(bool accepted)
@@ -446,15 +453,16 @@ void FLGeneralController::firewallChanged()
             savedRule_ = removed ? std::nullopt : findRule(*cache.gFirewall, edited->name, occurrence);
             if (!savedRule_) {
                 currentMode_ = GeneralMode::NewRule;
-                ruleEditorController_.ruleDidExpire();
+                ruleEditor().ruleDidExpire();
             } else if (expired) {
-                ruleEditorController_.ruleDidDisable();
+                ruleEditor().ruleDidDisable();
             }
         }
         savedFirewall_ = cache.gFirewall.generation();
     }
     table_.reloadData();
-    ruleEditorController_.warehouseDidChange();
+    if (ruleEditorController_)
+        ruleEditorController_->warehouseDidChange();
 }
 
 } // namespace fenlock

@@ -31,7 +31,8 @@ public:
     /// A name for a new rule that no rule of `firewall` has.
     static QString uniqueRuleName(const FLFirewall& firewall);
 
-    FLRuleEditorController& ruleEditor() { return ruleEditorController_; }
+    /// Made when first asked for: most starts never edit a rule.
+    FLRuleEditorController& ruleEditor();
     FLSetEditorController& setEditor() { return setEditorController_; }
     const ModePictures& pictures() const { return pictures_; }
     QMenu& contextualMenu() { return *IBcontextualMenu_; }
@@ -91,7 +92,7 @@ private:
     RulesForm form_;
     QMenu* const IBcontextualMenu_;
     ModePictures pictures_;
-    FLRuleEditorController ruleEditorController_;
+    std::unique_ptr<FLRuleEditorController> ruleEditorController_;
     FLSetEditorController setEditorController_;
 };
 

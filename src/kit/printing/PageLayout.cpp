@@ -6,12 +6,41 @@
 namespace fenlock {
 namespace {
 
-/// Returns what is then to spare.
-qreal shrink(std::vector<qreal>& widths, const std::vector<TableColumn>& columns, qreal spare)
+/// What the columns have beyond their contents goes first, from each in proportion to what it has, and to the
+/// columns that lack width for theirs when it is enough for all; so a title or a name is shortened only when nothing
+/// else is left. Returns what is then to spare.
+qreal giveUpRoom(std::vector<qreal>& widths, const std::vector<qreal>& needs, qreal spare)
 {
+    std::vector<qreal> room;
+    qreal lacking = 0;
+    for (size_t index = 0; index < widths.size(); ++index) {
+        room.push_back(std::max(0.0, widths[index] - needs[index]));
+        lacking += std::max(0.0, needs[index] - widths[index]);
+    }
+    const qreal total = std::reduce(room.begin(), room.end());
+    if (total <= 0)
+        return spare;
+    const bool enough = total >= lacking - spare;
+    const qreal given = enough ? lacking - spare : total;
+    for (size_t index = 0; index < widths.size(); ++index) {
+        widths[index] -= room[index] * given / total;
+        if (enough)
+            widths[index] = std::max(widths[index], needs[index]);
+    }
+    return enough ? 0 : spare + given;
+}
+
+/// Returns what is then to spare.
+qreal shrink(std::vector<qreal>& widths, const std::vector<TableColumn>& columns, const std::vector<qreal>& needs,
+             qreal spare)
+{
+    // What is lacking when the room was just enough, but for the rounding of its sharing out.
+    constexpr qreal rounding = 1e-6;
+    if (spare < 0 && needs.size() == widths.size())
+        spare = giveUpRoom(widths, needs, spare);
     constexpr int passes = 4;
     for (int pass = 0; pass < passes; ++pass) {
-        for (size_t index = 0; index < widths.size() && spare < 0; ++index) {
+        for (size_t index = 0; index < widths.size() && spare < -rounding; ++index) {
             const qreal given = std::max(0.0, widths[index] - columns[index].minWidth) / 4;
             widths[index] -= given;
             spare += given;
@@ -48,14 +77,15 @@ QRectF PageLayout::rectForRecordAtIndex(int record) const
     return {printable_.x(), rectForHeader().bottom() + line * info_.lineHeight, printable_.width(), info_.lineHeight};
 }
 
-std::vector<qreal> printedWidths(const std::vector<TableColumn>& columns, qreal available, const WidthPolicy& policy)
+std::vector<qreal> printedWidths(const std::vector<TableColumn>& columns, qreal available, const WidthPolicy& policy,
+                                 const std::vector<qreal>& needs)
 {
     std::vector<qreal> widths;
     for (const TableColumn& column : columns)
         widths.push_back(column.width);
     qreal spare = available - std::reduce(widths.begin(), widths.end());
     if (policy.shrinkToFit)
-        spare = shrink(widths, columns, spare);
+        spare = shrink(widths, columns, needs, spare);
 
     const auto shares = [&](const TableColumn& column) { return policy.sharingColumns.contains(column.identifier); };
     auto sharesLeft = std::ranges::count_if(columns, shares);

@@ -42,8 +42,9 @@ private:
 
 /// How the columns' widths on the screen are adapted to the paper.
 struct WidthPolicy {
-    /// Narrows columns towards their least widths while the table is too wide; then there is never less than
-    /// nothing to spare. Without it, a lack of width is shared like spare width.
+    /// Narrows the columns while the table is too wide: first by what they have beyond their titles and contents,
+    /// which a list too wide for them prints in a smaller size, then towards their least widths; then there is never
+    /// less than nothing to spare. Without it, a lack of width is shared like spare width.
     bool shrinkToFit = false;
     /// The identifiers of the columns that get spare width.
     QStringList sharingColumns;
@@ -53,6 +54,9 @@ struct WidthPolicy {
     bool capped = false;
 };
 
-std::vector<qreal> printedWidths(const std::vector<TableColumn>& columns, qreal available, const WidthPolicy& policy);
+/// `needs` are the widths that the columns' titles and contents take whole, when known: a table that is too wide
+/// first gives up what its columns have beyond them.
+std::vector<qreal> printedWidths(const std::vector<TableColumn>& columns, qreal available, const WidthPolicy& policy,
+                                 const std::vector<qreal>& needs = {});
 
 } // namespace fenlock

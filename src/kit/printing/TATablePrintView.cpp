@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <cmath>
 #include <numeric>
 
 namespace fenlock {
@@ -21,6 +22,8 @@ constexpr qreal pictureSide = 16;
 constexpr qreal pictureInset = 2;
 constexpr qreal textAfterPicture = 21;
 constexpr qreal rightAlignedInset = 5;
+/// Of the list's own size: 7.5 points for its 10-point text.
+constexpr qreal leastScale = 0.75;
 
 std::vector<int> wantedPages(const QPrinter& printer, int numberOfPages)
 {
@@ -52,26 +55,55 @@ void TATablePrintView::runOperation(QWidget* parent, const QString& documentName
 bool TATablePrintView::print(QPrinter& printer) const
 {
     const QPageLayout paper = printer.pageLayout();
-    const PageLayout layout(paper.fullRect(QPageLayout::Point).size(), paper.margins(QPageLayout::Point), info_);
+    const QSizeF size = paper.fullRect(QPageLayout::Point).size();
+    const QMarginsF margins = paper.margins(QPageLayout::Point);
+    const qreal printable = size.width() - margins.left() - margins.right();
+    const std::vector<qreal> needs = neededWidths(printable, printer);
+    // A list whose titles and contents do not fit whole prints smaller, down to a size that still reads well.
+    const qreal needed = std::reduce(needs.begin(), needs.end());
+    const qreal scale = needed > printable ? std::max(leastScale, printable / needed) : 1;
+    const PageLayout layout(size / scale, margins / scale, info_);
+    const std::vector<qreal> widths = printedWidths(columnsArray_, layout.rectForHeader().width(), policy_, needs);
+
     const std::vector<int> pages = wantedPages(printer, layout.numberOfPages());
     printer.setFullPage(true);
     QPainter painter;
     if (pages.empty() || !painter.begin(&printer))
         return false;
 
-    painter.scale(printer.resolution() / pointsPerInch, printer.resolution() / pointsPerInch);
+    painter.scale(scale * printer.resolution() / pointsPerInch, scale * printer.resolution() / pointsPerInch);
     for (const int page : pages) {
         if (page != pages.front() && !printer.newPage())
             return false;
-        drawPage(painter, layout, page);
+        drawPage(painter, layout, widths, page);
     }
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
-void TATablePrintView::drawPage(QPainter& painter, const PageLayout& layout, int page) const
+std::vector<qreal> TATablePrintView::neededWidths(qreal available, const QPaintDevice& device) const
+{
+    const qreal onScreen = std::transform_reduce(columnsArray_.begin(), columnsArray_.end(), 0.0, std::plus{},
+                                                 [](const TableColumn& column) { return qreal(column.width); });
+    if (!policy_.shrinkToFit || onScreen <= available)
+        return {};
+
+    // A column needs its title and its widest cell whole, and the gap before the next column.
+    std::vector<qreal> needs;
+    const QFontMetricsF titles(printFont(), &device);
+    for (const TableColumn& column : columnsArray_) {
+        qreal need = titles.horizontalAdvance(column.title) + titleOffset(column) +
+                     (column.alignment.testFlag(Qt::AlignRight) ? rightAlignedInset : 0);
+        for (int record = 0; record < info_.recordNumber; ++record)
+            need = std::max(need, neededWidth(record, column, device));
+        needs.push_back(std::ceil(need + info_.intercellWidth));
+    }
+    return needs;
+}
+
+void TATablePrintView::drawPage(QPainter& painter, const PageLayout& layout, const std::vector<qreal>& widths,
+                                int page) const
 {
     const QRectF band = layout.rectForHeader();
-    const std::vector<qreal> widths = printedWidths(columnsArray_, band.width(), policy_);
 
     painter.save();
     // A table that is still too wide is squeezed, rather than lose its last columns.
@@ -86,13 +118,14 @@ void TATablePrintView::drawPage(QPainter& painter, const PageLayout& layout, int
 
     const int first = page * layout.numberOfLinesPerPage();
     for (int record = first; record < std::min(first + layout.numberOfLinesPerPage(), info_.recordNumber); ++record) {
-        QRectF rect = layout.rectForRecordAtIndex(record).translated(info_.intercellWidth / 2, 0);
-        for (size_t index = 0; index < widths.size(); ++index) {
-            rect.setWidth(widths[index] - info_.intercellWidth / 2);
+        const QRectF line = layout.rectForRecordAtIndex(record);
+        qreal start = line.x() + info_.intercellWidth / 2;
+        for (size_t index = 0; index < widths.size(); start += widths[index++]) {
+            const QRectF rect(start - cellShift(index), line.y(), widths[index] - info_.intercellWidth / 2,
+                              line.height());
             painter.save();
             drawCell(painter, record, columnsArray_[index], rect);
             painter.restore();
-            rect.translate(widths[index], 0);
         }
     }
     painter.restore();
@@ -101,7 +134,8 @@ void TATablePrintView::drawPage(QPainter& painter, const PageLayout& layout, int
 
 void TATablePrintView::drawHeader(QPainter& painter, const QRectF& band, const std::vector<qreal>& widths) const
 {
-    qreal cursor = band.x() + info_.intercellWidth / 2;
+    // A title begins half a point before the cells of its column.
+    qreal cursor = band.x() + info_.intercellWidth / 2 - 0.5;
     for (size_t index = 0; index < widths.size(); cursor += widths[index++]) {
         const TableColumn& column = columnsArray_[index];
         const bool onRight = column.alignment.testFlag(Qt::AlignRight);
@@ -114,9 +148,8 @@ void TATablePrintView::drawHeader(QPainter& painter, const QRectF& band, const s
 void TATablePrintView::drawCell(QPainter& painter, int record, const TableColumn& column, const QRectF& rect) const
 {
     const Cell shown = cell(record, column);
-    if (shown.emphasis == Cell::Strong)
-        painter.setFont(emphasized(painter.font()));
-    else if (shown.emphasis == Cell::Dimmed)
+    painter.setFont(cellFont(column, shown));
+    if (shown.emphasis == Cell::Dimmed)
         painter.setPen(Qt::darkGray);
     else if (shown.emphasis == Cell::Bad)
         painter.setPen(Colors(lightPalette()).bad);
@@ -134,6 +167,32 @@ void TATablePrintView::drawCell(QPainter& painter, int record, const TableColumn
         drawPicture(painter, {rect.x() + pictureInset, rect.y(), pictureSide, rect.height()}, shown.picture);
         return drawText(painter, rect.adjusted(textAfterPicture, 0, 0, 0), shown.text);
     }
+}
+
+QFont TATablePrintView::cellFont(const TableColumn&, const Cell& shown) const
+{
+    return shown.emphasis == Cell::Strong ? emphasized(printFont()) : printFont();
+}
+
+qreal TATablePrintView::neededWidth(int record, const TableColumn& column, const QPaintDevice& device) const
+{
+    const Cell shown = cell(record, column);
+    const qreal text = QFontMetricsF(cellFont(column, shown), &device).horizontalAdvance(shown.text);
+    switch (column.kind) {
+    case TableColumn::Text:
+        return text + (column.alignment.testFlag(Qt::AlignRight) ? rightAlignedInset - 1 : 0);
+    case TableColumn::CheckBox:
+    case TableColumn::Picture:
+        return pictureSide;
+    case TableColumn::PictureAndText:
+        return textAfterPicture + text;
+    }
+    return text;
+}
+
+qreal TATablePrintView::cellShift(size_t) const
+{
+    return 0;
 }
 
 qreal TATablePrintView::titleOffset(const TableColumn& column) const

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHash>
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -34,6 +35,15 @@ protected:
     /// Draws `cell(record, column)` as the column's kind says. The painter is black, and its unit is the point.
     virtual void drawCell(QPainter& painter, int record, const TableColumn& column, const QRectF& rect) const;
 
+    /// The font of a cell's text. By default the list's own, and its semibold form for a strong cell.
+    virtual QFont cellFont(const TableColumn& column, const Cell& shown) const;
+
+    /// The width that the cell takes whole on `device`, from the start of its text.
+    virtual qreal neededWidth(int record, const TableColumn& column, const QPaintDevice& device) const;
+
+    /// How much further left the cell of the column at `position` begins than its title. None by default.
+    virtual qreal cellShift(size_t position) const;
+
     /// How far a title is moved to the right. By default, to where the text after a picture begins.
     virtual qreal titleOffset(const TableColumn& column) const;
 
@@ -51,7 +61,9 @@ protected:
     static void drawCheckBox(QPainter& painter, const QRectF& rect, bool checked);
 
 private:
-    void drawPage(QPainter& painter, const PageLayout& layout, int page) const;
+    /// None when the columns fit as they are on the screen, or the list keeps them as they are.
+    std::vector<qreal> neededWidths(qreal available, const QPaintDevice& device) const;
+    void drawPage(QPainter& painter, const PageLayout& layout, const std::vector<qreal>& widths, int page) const;
     void drawHeader(QPainter& painter, const QRectF& band, const std::vector<qreal>& widths) const;
 
     std::vector<TableColumn> columnsArray_;

@@ -1,8 +1,11 @@
+#include "firewall/rules/FLFirewallPrintView.h"
 #include "firewall/rules/RulesPaneTest.h"
+#include "support/widgets/Screenshot.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace fenlock {
@@ -208,6 +211,53 @@ TEST_F(RuleList, APrintedNameIsWholeAndApartFromItsNumberWhileThePageHasRoom)
     const QString printed = textOfPdf(pdf);
     for (const QString line : {"1 +SSH from the office ", "2 +Share files at home ", "3 +Block the rest "})
         EXPECT_TRUE(QRegularExpression(line).match(printed).hasMatch()) << qPrintable(line) << qPrintable(printed);
+}
+
+TEST_F(RuleList, APrintoutHasEveryTitleAndNameWholeOnA4AndOnLetter)
+{
+    start(
+        {rule("SSH from the office", internet, ssh), rule("Share files at home"), rule("Out", anyNetwork, web, false)});
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(QPageSize::name(paper).toStdString());
+        const QString pdf = homePath("rules.pdf");
+        prompts.printTo(pdf, paper);
+        pane->perform(StandardAction::Print);
+        prompts.wait();
+        const QStringList lines = textOfPdf(pdf).split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[0].simplified(), "# Name Direction Log State Source Destination Service Interface");
+        for (const QString& line : lines.mid(1, 3)) {
+            EXPECT_FALSE(line.contains(u'…')) << qPrintable(line);
+            EXPECT_TRUE(line.contains("This Computer")) << qPrintable(line);
+        }
+    }
+}
+
+TEST_F(RuleList, TheDirectionIsPrintedWithThePictureOfTheScreen)
+{
+    start({rule("Web")});
+    std::vector<TableColumn> direction = table().header()->tableColumns();
+    std::erase_if(direction, [](const TableColumn& column) { return column.identifier != "Direction"; });
+    ASSERT_EQ(direction.size(), 1);
+    QPrinter printer;
+    printer.setOutputFileName(homePath("direction.pdf"));
+    ASSERT_TRUE(FLFirewallPrintView(RuleTable(context.records, {}), direction).print(printer));
+
+    // The picture on the screen points both ways, and its shaft has the accent colour: the only colour on the page.
+    const QImage page = firstPageOfPdf(homePath("direction.pdf"), 288);
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (const QColor pixel = page.pixelColor(x, y); pixel.blue() - pixel.red() > 60)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    const QImage arrow = page.copy(ink.adjusted(-ink.height(), -ink.height() * 4, ink.height(), ink.height() * 4));
+    const QImage mirrored = arrow.mirrored(true, false);
+    int unlike = 0;
+    for (int y = 0; y < arrow.height(); ++y)
+        for (int x = 0; x < arrow.width(); ++x)
+            unlike += std::abs(qGray(arrow.pixel(x, y)) - qGray(mirrored.pixel(x, y))) > 96;
+    EXPECT_LT(unlike, arrow.width() * arrow.height() / 50) << "of " << arrow.width() << " × " << arrow.height();
 }
 
 TEST_F(RuleList, WhileLockedNoClickKeyOrDropChangesARecord)

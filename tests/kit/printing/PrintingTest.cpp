@@ -70,6 +70,42 @@ TEST(PageLayout, AdaptsTheColumnsToThePaper)
     EXPECT_THAT(printedWidths(columns, 300, {.sharingColumns = {"a", "b"}, .capped = true}), ElementsAre(110, 190));
     EXPECT_THAT(printedWidths(columns, 170, {.shrinkToFit = true, .sharingColumns = {"b"}}), ElementsAre(65, 105));
     EXPECT_THAT(printedWidths(columns, 50, {.shrinkToFit = true, .sharingColumns = {"b"}}), ElementsAre(45.3125, 100));
+
+    // What the columns have beyond their contents goes first, from each in proportion; then the least widths near.
+    const std::vector<qreal> needs{50, 90};
+    EXPECT_THAT(printedWidths(columns, 170, {.shrinkToFit = true}, needs), ElementsAre(75, 95));
+    EXPECT_THAT(printedWidths(columns, 140, {.shrinkToFit = true}, needs), ElementsAre(50, 90));
+    EXPECT_THAT(printedWidths(columns, 130, {.shrinkToFit = true}, needs), ElementsAre(36.875, 90));
+    EXPECT_THAT(printedWidths(columns, 190, {.shrinkToFit = true}, {70, 120}), ElementsAre(70, 120));
+}
+
+TEST_F(Printing, ATitleBeginsHalfAPointBeforeTheCellsOfItsColumn)
+{
+    QPrinter printer;
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(view().print(printer));
+    const std::vector<PrintedWord> words = wordsOfPdf(pdf);
+    const auto x = [&](const QString& word) {
+        const auto found = std::ranges::find(words, word, &PrintedWord::text);
+        return found == words.end() ? qQNaN() : found->x;
+    };
+    EXPECT_NEAR(x("host1.example.org") - x("Name"), 0.5, 0.01);
+}
+
+TEST_F(Printing, ATooWideListPrintsItsTitlesAndCellsWholeAndInASmallerSizeWhenThePaperLacksRoom)
+{
+    const std::vector<TableColumn> wide{{.identifier = "name", .title = "Name", .width = 300, .minWidth = 60},
+                                        {.identifier = "length", .title = "Number of letters", .width = 300}};
+    for (const QString name : {"a-name-wider-than-its-column-on-the-screen-but-not-than-the-paper.org",
+                               "a-name-that-needs-all-the-room-of-its-column-and-much-more-than-the-paper-has.org"}) {
+        model.names = {name};
+        QPrinter printer;
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        const TableModelPrintView list(model, wide, {19, 16, 3}, {.shrinkToFit = true, .sharingColumns = {"name"}});
+        ASSERT_TRUE(list.print(printer));
+        EXPECT_THAT(pagesOf(pdf), ElementsAre("Name Number of letters " + name + ' ' + QString::number(name.size())));
+    }
 }
 
 TEST_F(Printing, EveryPageHasTheTitlesAndEveryRowIsPrintedOnce)

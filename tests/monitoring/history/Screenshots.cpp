@@ -40,6 +40,11 @@ TEST_F(Screenshots, IPHistory)
     history.toolbar()->showHideToolbar();
     screenshot(*history.window(), "ip-history");
 
+    prompts.printTo(homePath("history.pdf"));
+    history.printDocument();
+    prompts.wait();
+    screenshotPages(homePath("history.pdf"), "ip-history-printed");
+
     prompts.leaveOpen("Customize Toolbar");
     history.toolbar()->customizeToolbar();
     QDialog& sheet = prompts.opened("Customize Toolbar");

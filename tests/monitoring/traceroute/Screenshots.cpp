@@ -29,6 +29,11 @@ TEST_F(Screenshots, Traceroute)
     click(view(), "IBGoButton_");
     ASSERT_TRUE(waitUntil([&] { return !pane->tracerouteStatus(); }));
     screenshot(view(), "traceroute");
+
+    prompts.printTo(homePath("route.pdf"));
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+    screenshotPages(homePath("route.pdf"), "traceroute-printed");
 }
 
 TEST_F(Screenshots, VisualRoute)

@@ -72,6 +72,15 @@ TEST_F(TraceroutePane, PassesItsOptionsAndShowsEveryHop)
     ASSERT_GE(printed.size(), 3) << printed.join('\n').toStdString();
     EXPECT_EQ(printed[1].simplified(), "1 192.0.2.1 gw.example.test 2.000");
     EXPECT_EQ(printed[2].simplified(), "2");
+
+    // The first column's cells begin under its title, and each later column's half a point further left.
+    const std::vector<PrintedWord> words = wordsOfPdf(pdf);
+    const auto x = [&](const QString& word) {
+        const auto found = std::ranges::find(words, word, &PrintedWord::text);
+        return found == words.end() ? qQNaN() : found->x;
+    };
+    EXPECT_NEAR(x("192.0.2.1") - x("IP"), -0.5, 0.01);
+    EXPECT_NEAR(x("gw.example.test") - x("Host"), -1, 0.01);
 }
 
 TEST_F(TraceroutePane, AToolThatFailsEndsWithASheet)

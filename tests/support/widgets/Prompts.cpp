@@ -60,12 +60,14 @@ void Prompts::chooseFiles(const QString& prompt, const QStringList& paths)
     });
 }
 
-void Prompts::printTo(const QString& path)
+void Prompts::printTo(const QString& path, std::optional<QPageSize::PageSizeId> size)
 {
-    handle("Print", [path](QDialog& dialog) {
+    handle("Print", [path, size](QDialog& dialog) {
         QPrinter* printer = dynamic_cast<QPrintDialog&>(dialog).printer();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);
+        if (size)
+            printer->setPageSize(QPageSize(*size));
         dialog.done(QDialog::Accepted);
     });
 }

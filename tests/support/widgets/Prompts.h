@@ -4,9 +4,11 @@
 
 #include <QDialog>
 #include <QModelIndex>
+#include <QPageSize>
 
 #include <functional>
 #include <list>
+#include <optional>
 #include <vector>
 
 namespace fenlock {
@@ -38,8 +40,8 @@ public:
     void chooseFile(const QString& prompt, const QString& path) { chooseFiles(prompt, {path}); }
     void chooseFiles(const QString& prompt, const QStringList& paths);
 
-    /// Answers the print dialog by printing to a PDF file.
-    void printTo(const QString& path);
+    /// Answers the print dialog by printing to a PDF file, on paper of `size`, or the printer's own.
+    void printTo(const QString& path, std::optional<QPageSize::PageSizeId> size = {});
 
     /// Drives a dialog, and must close it.
     void handle(const QString& title, std::function<void(QDialog&)> drive);

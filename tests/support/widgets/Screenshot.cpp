@@ -119,4 +119,13 @@ void screenshotPages(const QString& pdf, const QString& name)
         << renderer.readAllStandardError().toStdString();
 }
 
+QImage firstPageOfPdf(const QString& pdf, int resolution)
+{
+    QProcess renderer;
+    renderer.start("pdftoppm", {"-png", "-singlefile", "-r", QString::number(resolution), pdf, pdf + "-page"});
+    EXPECT_TRUE(renderer.waitForFinished() && renderer.exitCode() == 0)
+        << renderer.readAllStandardError().toStdString();
+    return QImage(pdf + "-page.png");
+}
+
 } // namespace fenlock::test

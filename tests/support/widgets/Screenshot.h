@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 namespace fenlock::test {
@@ -10,6 +11,9 @@ void screenshot(QWidget& window, const QString& name, const QList<QWidget*>& pop
 
 /// Under scripts/screenshots, writes each page of a printed PDF to build/screenshots/<name>-page-<n>.png.
 void screenshotPages(const QString& pdf, const QString& name);
+
+/// The first page of a printed PDF, at `resolution` pixels to the inch.
+QImage firstPageOfPdf(const QString& pdf, int resolution);
 
 /// What is wrong with a window that is shown: it does not fit 1366 × 768, a text is clipped, or a control has
 /// neither a label nor an accessible name.
