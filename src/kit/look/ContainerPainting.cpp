@@ -120,8 +120,9 @@ void header(const Canvas& canvas)
     const QRect label = headerLabelRect(option, padding);
     if (sorted) {
         const qreal x = option.text.isEmpty() ? canvas.rect.center().x() : label.right() + arrowWidth * 2 / 3;
-        const bool ascending = option.sortIndicator == QStyleOptionHeader::SortDown; // So Qt calls it.
-        drawChevron(canvas.painter, {x, QRectF(label).center().y()}, ascending ? Qt::UpArrow : Qt::DownArrow, color,
+        // Every list points an ascending column's arrow down, to where its values grow. Qt calls that order SortDown.
+        const bool ascending = option.sortIndicator == QStyleOptionHeader::SortDown;
+        drawChevron(canvas.painter, {x, QRectF(label).center().y()}, ascending ? Qt::DownArrow : Qt::UpArrow, color,
                     3.5);
     }
     drawText(canvas, label, option.textAlignment & Qt::AlignHorizontal_Mask,

@@ -117,9 +117,8 @@ void ListHeader::enableSorting(const SortOrder& initial, UserDefaults& defaults,
 void ListHeader::setSortOrder(const SortOrder& order)
 {
     sortOrder_ = order;
-    // Every list points an ascending column's arrow down, to where its values grow. The style draws Qt's ascending
-    // order as an arrow pointing up, so the orders are swapped here.
-    setSortIndicator(sectionOf(order.column), order.ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // The style points an ascending column's arrow down, in every list.
+    setSortIndicator(sectionOf(order.column), order.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     fitColumns(); // the sorted column's title makes room for the arrow
 }
 

@@ -84,8 +84,7 @@ TEST_F(LogPaneTest, AClickOnATitleSortsAndIsRemembered)
     poll();
     clickTitle(table(), "Date");
     EXPECT_EQ(ids(), (QStringList{"1", "2", "5"}));
-    // Oldest first, the arrow points down to the newer records.
-    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::AscendingOrder);
     clickTitle(table(), "Level");
     EXPECT_EQ(ids(), (QStringList{"1", "5", "2"}));
     EXPECT_EQ(context.defaults.value("Sorted Log Column Name"), "Level");

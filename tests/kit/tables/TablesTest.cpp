@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTreeView>
 
 namespace fenlock::test {
 namespace {
@@ -30,7 +32,48 @@ struct Table : testing::Test {
     FLTableView table;
 };
 
+/// Whether the arrow drawn at the end of the sorted title is a V, which points down. Its ink is widest at the top then.
+bool arrowPointsDown(QHeaderView& header)
+{
+    const int section = header.sortIndicatorSection();
+    const int right = header.sectionViewportPosition(section) + header.sectionSize(section);
+    const QImage image = header.grab(QRect(right - 24, 0, 20, header.height())).toImage();
+    const QColor background = image.pixelColor(0, 1);
+    std::vector<int> widths;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = image.width(), last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 60) {
+                left = std::min(left, x);
+                last = x;
+            }
+        if (last >= 0)
+            widths.push_back(last - left);
+    }
+    EXPECT_GE(widths.size(), 3u) << "no arrow";
+    return widths.size() >= 3 && widths.front() > widths.back();
+}
+
 } // namespace
+
+TEST_F(Table, AnAscendingColumnPointsItsArrowDownInEveryList)
+{
+    table.header()->enableSorting({"name", true}, defaults, {"Column", "Direction"});
+    EXPECT_TRUE(arrowPointsDown(*table.header()));
+    clickTitle(table, "name");
+    EXPECT_FALSE(arrowPointsDown(*table.header()));
+
+    // A list that Qt sorts itself, as the file chooser's is, follows the same rule.
+    QStandardItemModel names(3, 1);
+    names.setHorizontalHeaderLabels({"Name"});
+    QTreeView list;
+    list.setModel(&names);
+    list.setSortingEnabled(true);
+    list.sortByColumn(0, Qt::AscendingOrder);
+    list.resize(300, 200);
+    showWindow(list);
+    EXPECT_TRUE(arrowPointsDown(*list.header()));
+}
 
 TEST_F(Table, ARightClickSelectsBeforeTheMenuOpens)
 {
@@ -216,8 +259,7 @@ TEST_F(Table, TitlesSortSaveTheOrderAndKeepTheSelectionInView)
     clickTitle(table, "length");
     clickTitle(table, "on");
     EXPECT_EQ(table.header()->sortIndicatorSection(), 3);
-    // The style's arrow for Qt's ascending order points up: every list shows a descending column that way.
-    EXPECT_EQ(table.header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(table.header()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     UserDefaults restarted;
     FLTableView again;
