@@ -8,6 +8,7 @@
 #include "platform/FileCodes.h"
 #include "platform/Files.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace fenlock {
