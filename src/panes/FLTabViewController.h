@@ -3,6 +3,8 @@
 #include "kit/menus/Command.h"
 #include "panes/PaneContext.h"
 
+class QLabel;
+
 namespace fenlock {
 
 class ListView;
@@ -49,6 +51,8 @@ protected:
 
     /// Until the record that `list` shows has been read, the list says so in place of its rows.
     static void showReadState(ListView& list, bool read);
+    /// The same for a form of controls: `line`, its place for messages, says so until the record has been read.
+    static void showReadState(QLabel& line, bool read);
 
     PaneContext& context() const { return context_; }
     RecordCache& records() const { return context_.records; }

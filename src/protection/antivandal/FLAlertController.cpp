@@ -70,9 +70,11 @@ void FLAlertController::initTabViewValues()
     applyEnablingRules();
 }
 
+// All of the pane is settings, which would not be sent until they have been read.
 void FLAlertController::applyEnablingRules()
 {
-    if (locked()) {
+    showReadState(*form_.IBnotRead_, isRead());
+    if (locked() || !isRead()) {
         for (QWidget* control : controls())
             control->setEnabled(false);
         return;
@@ -105,7 +107,7 @@ void FLAlertController::unlockTabView()
 
 void FLAlertController::endEditing()
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     FLSettings& settings = *records().gSettings;
     for (const auto& [box, option] : checkBoxes(form_))
@@ -129,7 +131,7 @@ void FLAlertController::endFieldEditing()
 
 void FLAlertController::selectPeriod(int unit)
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     FLSettings& settings = *records().gSettings;
     if (settings.stopPeriodUnit != PeriodUnit::Infinite && !form_.IBstopPeriodField_->text().isEmpty())
@@ -144,7 +146,7 @@ void FLAlertController::selectPeriod(int unit)
 
 void FLAlertController::selectSound(int index)
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     const QString name = form_.IBsoundMenu_->itemText(index);
     FLSettings& settings = *records().gSettings;
