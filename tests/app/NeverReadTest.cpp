@@ -4,6 +4,7 @@
 #include "panes/FLTabController.h"
 #include "protection/antivandal/FLAlertController.h"
 #include "protection/antivandal/FLOptionsController.h"
+#include "protection/filters/FLSurfFilterController.h"
 
 #include "support/panes/DaemonTest.h"
 #include "support/panes/RecordingNavigator.h"
@@ -55,6 +56,11 @@ const std::vector<Gated>& gatedPanes()
          settingsNotRead,
          {"IBmatrix_", "IBsoundCheck_", "IBemailCheck_", "IBstopPeriodMenu_"}},
         {"trojans", make<FLTrojanController>, "IBnotRead_", settingsNotRead, {"IBmatrix_"}},
+        {"surf filter",
+         make<FLSurfFilterController>,
+         "IBnotRead_",
+         settingsNotRead,
+         {"IBcookiesStop_", "IBcookiesCount_", "IBhttpInfo_", "IBhttpReferer_"}},
     };
     return panes;
 }
