@@ -1,5 +1,6 @@
 #include "firewall/rules/FLGeneralController.h"
 #include "firewall/trojans/FLTrojanController.h"
+#include "kit/forms/RadioGroup.h"
 #include "kit/tables/ListView.h"
 #include "panes/FLTabController.h"
 #include "protection/antivandal/FLAlertController.h"
@@ -121,6 +122,8 @@ TEST_F(NeverRead, EachPaneSaysSoAndKeepsItsControlsOffUntilTheDaemonAnswers)
         SCOPED_TRACE(gated.pane);
         EXPECT_EQ(said(gated, pane.view()), gated.said);
         EXPECT_EQ(enabledControls(gated, pane.view()), QStringList());
+        for (const RadioGroup* choice : pane.view().findChildren<RadioGroup*>())
+            EXPECT_EQ(choice->selectedTag(), -1) << "a choice that was never read is none";
         pane.setLocked(true);
         pane.setLocked(false);
         EXPECT_EQ(enabledControls(gated, pane.view()), QStringList()) << "unlocking does not turn them on";

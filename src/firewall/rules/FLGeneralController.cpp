@@ -60,7 +60,8 @@ QString FLGeneralController::uniqueRuleName(const FLFirewall& firewall)
 void FLGeneralController::initTabViewValues()
 {
     const FirewallMode mode = records().gSettings->firewallMode;
-    form_.IBmatrix_->selectCellWithTag(int(mode));
+    // A mode that was never read is none of them.
+    form_.IBmatrix_->selectCellWithTag(records().gSettings.isLoaded() ? int(mode) : -1);
     form_.IBarray_->deselectAll();
     table_.reloadData();
     form_.IBarray_->setMenu(isCustomized() ? IBcontextualMenu_ : nullptr);

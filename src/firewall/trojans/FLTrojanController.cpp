@@ -40,7 +40,7 @@ FLTrojanController::FLTrojanController(PaneContext& context)
 void FLTrojanController::initTabViewValues()
 {
     const bool on = records().gSettings->options.has(SettingsOption::TrojanFilter);
-    form_.IBmatrix_->selectCellWithTag(on ? TrojansForm::On : TrojansForm::Off);
+    form_.IBmatrix_->selectCellWithTag(!records().gSettings.isLoaded() ? -1 : on ? TrojansForm::On : TrojansForm::Off);
     array_.refresh();
     tableViewSelectionDidChange();
     updateReadState();

@@ -57,8 +57,9 @@ void FLAlertController::initTabViewValues()
     const FLSettings& settings = *records().gSettings;
     for (const auto& [box, option] : checkBoxes(form_))
         box->setChecked(settings.options.has(option));
-    form_.IBmatrix_->selectCellWithTag(settings.options.has(Option::AlertDialog) ? AlertForm::ShowAlert
-                                                                                 : AlertForm::StopAttacker);
+    form_.IBmatrix_->selectCellWithTag(!isRead()                                   ? -1
+                                       : settings.options.has(Option::AlertDialog) ? AlertForm::ShowAlert
+                                                                                   : AlertForm::StopAttacker);
     form_.IBsenderField_->setText(settings.mailSender.toString());
     form_.IBrecipientsField_->setText(settings.mailRecipients.toString());
     form_.IBsmtpField_->setText(settings.smtpServer.toString());
