@@ -1,5 +1,6 @@
 #include "app/MainWindowController.h"
 #include "app/SingleInstance.h"
+#include "app/window/ApplicationTitle.h"
 #include "kit/look/Pictures.h"
 #include "kit/look/Theme.h"
 #include "kit/prompts/Alert.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(applicationIdentifier);
     QApplication::setWindowIcon(picture("Fenlock"));
     QApplication::setQuitOnLastWindowClosed(false);
+    setProgramName(applicationTitle);
 
     SingleInstance instance;
     if (!instance.claim())

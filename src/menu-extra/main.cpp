@@ -5,11 +5,10 @@
 #include "model/system/Privileges.h"
 #include "platform/FileDescriptor.h"
 #include "platform/Notifications.h"
+#include "platform/ProgramOptions.h"
 #include "platform/PropertyList.h"
-#include "platform/Version.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -42,23 +41,11 @@ FileDescriptor catchTermination()
     return FileDescriptor(terminationPipe[0]);
 }
 
-/// Before a display is opened, so that --help and --version work without one.
-void parseArguments(int argc, char** argv)
-{
-    const QCoreApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Shows the firewall's mode in the system tray, with a menu that switches it.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(application);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setApplicationVersion(productVersion());
-    parseArguments(argc, argv);
+    answerHelpAndVersion(argc, argv, "Shows the firewall's mode in the system tray, with a menu that switches it.");
     const FileDescriptor termination = catchTermination();
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName("FenlockMenu");

@@ -109,6 +109,9 @@ Result<DesktopEntry> readDesktopEntry(const QString& path)
     const auto content = readFile(path, entrySizeLimit);
     if (!content)
         return content.error();
+    // No text holds one: a program named up to it would be another one when it is started.
+    if (content->contains('\0'))
+        return Error{path + " is no text file"};
     const auto values = mainGroup(QString::fromUtf8(*content));
     if (values.value("Type", "Application") != "Application" || values["Hidden"] == "true" || values["Name"].isEmpty())
         return Error{path + " does not describe an application"};

@@ -11,28 +11,28 @@ namespace {
 
 constexpr qsizetype kernelNameLength = 15;
 
-/// The kernel cuts names short; the command line has the rest.
-QByteArray completeName(const QString& folder, const QByteArray& name)
-{
-    if (name.size() < kernelNameLength)
-        return name;
-    const QByteArray command = readFile(folder + "/cmdline").valueOr({}).split('\0').first().split('/').last();
-    return command.startsWith(name) ? command : name;
-}
-
 std::optional<ProcessInfo> readProcess(pid_t pid)
 {
-    // "<pid> (<name>) <state> ...", where the name may hold any character.
     const QString folder = "/proc/" + QString::number(pid);
-    const QByteArray status = readFile(folder + "/stat").valueOr({});
-    const qsizetype start = status.indexOf('(') + 1;
-    const qsizetype end = status.lastIndexOf(')');
-    if (end < start || status.mid(end, 3) == ") Z")
-        return {};
-    return ProcessInfo{pid, QFile::decodeName(completeName(folder, status.sliced(start, end - start)))};
+    const auto name =
+        commandName(readFile(folder + "/stat").valueOr({}), [&] { return readFile(folder + "/cmdline").valueOr({}); });
+    return name ? std::optional(ProcessInfo{pid, *name}) : std::nullopt;
 }
 
 } // namespace
+
+std::optional<QString> commandName(const QByteArray& stat, const std::function<QByteArray()>& commandLine)
+{
+    const qsizetype start = stat.indexOf('(') + 1;
+    const qsizetype end = stat.lastIndexOf(')');
+    if (end < start || stat.mid(end, 3) == ") Z")
+        return {};
+    const QByteArray name = stat.sliced(start, end - start);
+    if (name.size() < kernelNameLength)
+        return QFile::decodeName(name);
+    const QByteArray command = commandLine().split('\0').first().split('/').last();
+    return QFile::decodeName(command.startsWith(name) ? command : name);
+}
 
 std::vector<ProcessInfo> runningProcesses()
 {

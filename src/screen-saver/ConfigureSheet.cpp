@@ -23,6 +23,9 @@ ConfigureSheet::ConfigureSheet(const QList<int>& order, const FLMonitoredService
     table_->setParent(this);
     IBarray_->setTableModel(table_);
     IBarray_->setMinimumHeight(320);
+    // The keys that move a service act on the selected one, so there is one from the start.
+    if (table_->numberOfRows() > 0)
+        IBarray_->selectRow(0);
     Column{
         Note{text("Drag the services into the order in which they are to be shown, from the top of the screen. "
                   "Alt+Up and Alt+Down move the selected one.")},

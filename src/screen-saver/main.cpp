@@ -1,5 +1,6 @@
 #include "kit/look/Pictures.h"
 #include "kit/look/Theme.h"
+#include "kit/prompts/Alert.h"
 #include "platform/SystemLog.h"
 #include "platform/Version.h"
 #include "screen-saver/SaverHost.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     applyTheme(application);
     QApplication::setWindowIcon(picture("Fenlock"));
+    setProgramName(text("Fenlock Screen Saver"));
 
     SaverHost host;
     if (options.inWindow)

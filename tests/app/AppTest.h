@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/MainWindowController.h"
+#include "app/window/ApplicationTitle.h"
+#include "kit/prompts/Alert.h"
 #include "platform/Paths.h"
 
 #include "support/panes/DaemonTest.h"
@@ -25,7 +27,12 @@ protected:
     enum class User { Administrator, Standard };
     static constexpr char firstRunMarker[] = "/Library/Tolvane/.flconfigured";
 
-    explicit AppTest(Standin::Content content = {}) : DaemonTest(content) { putFile(systemPath(firstRunMarker)); }
+    /// The program names itself as it starts, before the main window's controller is made.
+    explicit AppTest(Standin::Content content = {}) : DaemonTest(content)
+    {
+        setProgramName(applicationTitle);
+        putFile(systemPath(firstRunMarker));
+    }
 
     /// Starts the application, after quitting one that runs.
     void launch(User user = User::Administrator)

@@ -192,6 +192,7 @@ TEST_F(Shell, EachOpenedFileIsConfirmedOnItsOwnAndOnlyWhileUnlocked)
     app->openFile(homePath("a.fenl"));
     app->openFile(homePath("b.fenl"));
     QDialog& second = prompts.opened(question("b"));
+    EXPECT_EQ(second.windowTitle(), "Fenlock Q3") << "as the main window, not as the program's file";
     command("Lock Interface").trigger();
     clickButton(second, "Import");
     EXPECT_EQ(modeOf(standin.get(&DaemonClient::FLMPGetSettings)), FirewallMode::ServerOnly);

@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "kit/controls/KeyState.h"
 
 #include <QTest>
 
@@ -34,6 +35,25 @@ TEST_F(SmallWindows, MaximizingShowsOneWhoseChoicesComeBackWithTheMainWindow)
     EXPECT_FALSE(exitStatus);
     normal.close();
     EXPECT_EQ(exitStatus, EXIT_SUCCESS);
+}
+
+TEST_F(SmallWindows, TheKeysCountAsTheyAreAtTheZoomAndNotAsTheLastEventLeftThem)
+{
+    const auto release = qScopeGuard([] { setHeldKeys(std::nullopt); });
+    launch(User::Standard);
+    app->showPane(Pane::Traffic);
+    // Shift was down at the last click in the window, and is up when the window manager zooms it.
+    QTest::mouseClick(&find(window(), "IBhistogram_"), Qt::LeftButton, Qt::ShiftModifier);
+    setHeldKeys(Qt::NoModifier);
+    window().showMaximized();
+    ASSERT_TRUE(waitUntil([&] { return findWindow("Fenlock Monitoring"); }));
+    QWidget& normal = *findWindow("Fenlock Monitoring");
+
+    setHeldKeys(Qt::ShiftModifier);
+    click(normal, "IBzoom_");
+    QWidget* special = findWindow("Fenlock Monitoring");
+    ASSERT_TRUE(special && special != &normal);
+    EXPECT_GT(special->width(), normal.width()) << "the strip of six gauges, after the block of three";
 }
 
 } // namespace

@@ -75,8 +75,8 @@ cleaning_plugins_empty_a_cache_and_a_history() {
         sleep 0.5
         # Past the size pop-up to "Clean...", and Clean in the sheet that asks.
         press "$main" Tab Tab space
-        press "$(find_window fenlock)" Return
-        wait_for "no_window_named fenlock" 5 || fail "the cleaning sheet stays open"
+        press "$(find_alert)" Return
+        wait_for no_alert 5 || fail "the cleaning sheet stays open"
     done
     screenshot cleaned
     for path in "$HOME/Library/Caches/Safari" "$HOME/Library/Safari/History.plist"; do

@@ -35,7 +35,7 @@ refuses_a_second_start() {
     "$PROGRAMS/fenlock" &
     local second=$!
     local alert
-    alert=$(find_window fenlock)
+    alert=$(find_alert)
     press "$alert" Return
     wait_exit "$second"
     ((exit_status == 1)) || fail "the second start ended with $exit_status"
@@ -82,8 +82,8 @@ exports_and_imports() {
     import_settings first
 
     "$PROGRAMS/fenlock" "$HOME/first.fenl" # As a file manager opens one: the running instance asks.
-    press "$(find_window fenlock)" Return
-    wait_for "no_window_named fenlock" 5 || fail "the question about first.fenl stays"
+    press "$(find_alert)" Return
+    wait_for no_alert 5 || fail "the question about first.fenl stays"
     sleep 1
     export_settings second
     cmp -s "$HOME/first.fenl" "$HOME/second.fenl" || fail "an import of the export changed the settings"
@@ -106,7 +106,7 @@ outlives_the_daemon() {
     if is_administrator; then
         press "$main" ctrl+s
         choose_file Export "$HOME/lost"
-        press "$(find_window fenlock)" Return # "Daemon not running"
+        press "$(find_alert)" Return # "Daemon not running"
         [[ ! -e $HOME/lost.fenl ]] || fail "a daemon that was killed wrote a file"
     fi
     kill -0 "$application" || fail "the application ended with the daemon"
@@ -150,8 +150,8 @@ PYTHON
     wait "$resumer"
     kill -0 "$application" || fail "the application ended while the daemon was stopped"
     local alerts=0
-    while [[ -n $(windows_named fenlock) ]] && ((alerts++ < 10)); do
-        press "$(windows_named fenlock | head -1)" Escape
+    while [[ -n $(alerts) ]] && ((alerts++ < 10)); do
+        press "$(alerts)" Escape
         sleep 0.3
     done
 }

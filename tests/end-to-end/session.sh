@@ -111,6 +111,11 @@ is_showing_main_window() { window_matching "Fenlock Q3" 800 >/dev/null; }
 
 no_window_named() { [[ -z $(windows_named "$1") ]]; }
 
+# Alerts and sheets carry the application's title too, and are narrower than the main window.
+find_alert() { find_window "Fenlock Q3" 0 800 "${1:-20}"; }
+alerts() { window_matching "Fenlock Q3" 0 800 || true; }
+no_alert() { [[ -z $(alerts) ]]; }
+
 # Keys as xdotool names them ("ctrl+s", "Return"), pressed in a window that is first made the active one.
 press() {
     local window=$1

@@ -41,6 +41,16 @@ TEST(Desktop, ACommandIsSplitAndFilledWithoutAShell)
     EXPECT_FALSE(launchApplication({.command = {"no-such-program"}}));
 }
 
+// Entries that once broke the reader, or that it once took.
+TEST(Desktop, AnEntryThatIsNoTextIsRefused)
+{
+    const std::pair<const char*, QByteArray> refused[] = {
+        {"a null byte in the command", QByteArray("Name=V\nExec=/bin/true\0 --x\n", 27)},
+    };
+    for (const auto& [what, entries] : refused)
+        EXPECT_FALSE(readDesktopEntry(install(homePath("x"), "v", entries))) << what;
+}
+
 TEST(Desktop, RevealingOpensTheFolderAndNothingPassesForAnOption)
 {
     const FakeProgram opener("xdg-open");

@@ -2,6 +2,8 @@
 #include "screen-saver/SaverHost.h"
 #include "screen-saver/ServiceOrder.h"
 
+#include "kit/prompts/Alert.h"
+
 #include "support/panes/DaemonTest.h"
 #include "support/ports/ScriptedPort.h"
 #include "support/widgets/Lists.h"
@@ -69,6 +71,12 @@ TEST_F(Saver, ADraggedOrderRetitlesTheChartsAndIsKeptOnlyAfterOK)
     for (const QString button : {"Cancel", "OK"}) {
         prompts.handle("Fenlock Screen Saver", [&](QDialog& sheet) {
             auto& table = find<FLTableView>(sheet, "IBarray_");
+            // The keys move the first service before anything was clicked, and back again.
+            ASSERT_EQ(table.selectedRow(), 0);
+            QTest::keyClick(&table, Qt::Key_Down, Qt::AltModifier);
+            EXPECT_EQ(table.selectedRow(), 1);
+            QTest::keyClick(&table, Qt::Key_Up, Qt::AltModifier);
+            EXPECT_EQ(table.selectedRow(), 0);
             EXPECT_FALSE(moveRow(table, 0, 1));
             EXPECT_TRUE(moveRow(table, 0, 3));
             clickButton(sheet, button);
@@ -85,7 +93,11 @@ TEST_F(Saver, WithoutTheDaemonThereAreNoChartsAndNothingToConfigure)
     SaverSession session;
     EXPECT_TRUE(titlesOf(FenlockSaverView(session, {1024, 768}, false)).isEmpty());
 
-    prompts.answer("Fenlock Q is not installed or running on this Computer");
+    setProgramName("Fenlock Screen Saver"); // as the program names itself when it starts
+    prompts.handle("Fenlock Q is not installed or running on this Computer", [](QDialog& alert) {
+        EXPECT_EQ(alert.windowTitle(), "Fenlock Screen Saver");
+        alert.reject();
+    });
     SaverHost().configure();
 }
 

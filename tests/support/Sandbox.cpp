@@ -44,6 +44,7 @@ Sandbox::Sandbox() : folder_("/tmp/fenlock-XXXXXX")
         {"XDG_DATA_DIRS", "share"},
         {"FENLOCK_ROOT", "root"},
         {"XDG_RUNTIME_DIR", "run"},
+        {"TMPDIR", "tmp"},
     };
     for (const auto& [variable, name] : folders) {
         const QString path = folder_.filePath(name);

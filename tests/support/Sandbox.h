@@ -6,8 +6,8 @@
 
 namespace fenlock::test {
 
-/// A scratch HOME, system root and runtime folder, put into the environment. Every test gets a new one from the
-/// test program's main function: some of our code deletes folders, so no test may see the real ones.
+/// A scratch HOME, system root, runtime and temporary folder, put into the environment. Every test gets a new one from
+/// the test program's main function: some of our code deletes folders, so no test may see the real ones.
 class Sandbox {
 public:
     Sandbox();

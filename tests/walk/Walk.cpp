@@ -7,6 +7,7 @@
 
 #include "app/MainWindowController.h"
 #include "app/preferences/FLModemPanelController.h"
+#include "kit/prompts/FileChooser.h"
 #include "platform/NameLookup.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
@@ -21,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QSet>
 
 #include <cstdio>
 #include <ranges>
@@ -61,6 +63,38 @@ void keepOffTheSerialPorts()
             for (QPushButton* button : window->findChildren<QPushButton*>(name))
                 if (dynamic_cast<ModemPanelForm*>(button->parentWidget()))
                     button->setEnabled(false);
+}
+
+/// The test's own folders: its home, system root and temporary folder lie there.
+QString scratchFolder()
+{
+    return QFileInfo(QDir::homePath()).path();
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    return path == folder || path.startsWith(folder + '/');
+}
+
+/// A chooser goes wherever its user goes, and makes folders there: the walk's choosers stay in the walk's folders.
+void keepChoosersInside()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* chooser = qobject_cast<FileChooser*>(window);
+            chooser && !isInside(chooser->directory(), scratchFolder()))
+            chooser->setDirectory(QDir::homePath());
+}
+
+/// The folders that the machine's own temporary and root folders hold, but for the tests' own scratch folders, which
+/// others' tests make and remove meanwhile.
+QStringList foldersOutside()
+{
+    QStringList folders;
+    for (const char* place : {"/tmp", "/"})
+        for (const QString& name : QDir(place).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            if (!name.startsWith("fenlock-"))
+                folders << QDir(place).filePath(name);
+    return folders;
 }
 
 class Walk : public testing::Test {
@@ -168,6 +202,7 @@ protected:
 TEST_F(Walk, OverEveryWindowWithoutAFindingAndMemoryLevelsOff)
 {
     const unsigned seconds = setting("FENLOCK_WALK_SECONDS", 60);
+    const QStringList outside = foldersOutside();
     std::printf("Walk with the seed %u for %u s\n", setting("FENLOCK_WALK_SEED", 1), seconds);
     std::fflush(stdout);
     launch();
@@ -196,6 +231,7 @@ TEST_F(Walk, OverEveryWindowWithoutAFindingAndMemoryLevelsOff)
             disturb();
         } else {
             keepOffTheSerialPorts();
+            keepChoosersInside();
             note(walker.step());
         }
     };
@@ -222,6 +258,10 @@ TEST_F(Walk, OverEveryWindowWithoutAFindingAndMemoryLevelsOff)
     loop.exec();
     if (standinDown)
         standin.start();
+
+    const QStringList after = foldersOutside();
+    const QStringList made = QSet(after.begin(), after.end()).subtract(QSet(outside.begin(), outside.end())).values();
+    EXPECT_TRUE(made.isEmpty()) << "made outside the walk's folders: " << made.join(", ").toStdString();
 
     std::printf("%d steps, %d launches of the application\nResident memory (s MiB):", steps, launches);
     for (const auto& [when, mib] : memory)

@@ -1,5 +1,7 @@
 #include "app/window/MainWindow.h"
 
+#include "app/window/ApplicationTitle.h"
+
 #include "panes/FLTabController.h"
 
 #include <QCloseEvent>
@@ -14,7 +16,7 @@ constexpr int paneBarHeight = 40;
 
 MainWindow::MainWindow()
 {
-    setWindowTitle("Fenlock Q3");
+    setWindowTitle(applicationTitle);
     setWindowIconText("Fenlock");
 
     IBmatrix_.addButton(IBoverviewButton_, int(Tab::Overview));

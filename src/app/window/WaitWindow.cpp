@@ -1,12 +1,14 @@
 #include "app/window/WaitWindow.h"
 
+#include "app/window/ApplicationTitle.h"
+
 #include "kit/forms/PictureLabel.h"
 
 namespace fenlock {
 
 WaitWindow::WaitWindow()
 {
-    setWindowTitle("Fenlock Q3");
+    setWindowTitle(applicationTitle);
     setMinimumWidth(440);
     IBpantherProgressIndicator_->startAnimation();
     IBquit_->setAutoDefault(false);

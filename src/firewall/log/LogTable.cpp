@@ -4,6 +4,8 @@
 #include "model/log/LogOrder.h"
 #include "platform/Text.h"
 
+#include <QDateTime>
+
 namespace fenlock {
 namespace {
 
@@ -72,6 +74,9 @@ void LogTable::setSortOrder(const SortOrder& order)
 void LogTable::setDateFormat(const QString& format)
 {
     source_.dateFormat = format;
+    // One of the widest dates: two digits wherever there can be one or two, in the evening.
+    const QDateTime wide(QDate(2026, 12, 28), QTime(22, 48, 48));
+    editColumn(size_t(LogColumn::Date)).widestText = formatDate(wide.toSecsSinceEpoch(), format);
 }
 
 void LogTable::setRecords(std::vector<FLLogRecord> records)

@@ -49,7 +49,6 @@ LogViewController::LogViewController(PaneContext& context, LogViewForm& form, FL
 
     ListHeader* header = tableView.header();
     header->enableSorting(sortOrder_);
-    header->setAscendingArrowPointsDown(true);
     connect(header, &ListHeader::sortOrderChanged, this, &LogViewController::sortOrderChanged);
     connect(header, &ListHeader::columnLayoutChanged, this,
             [this] { saveTableView(table_.showsAdvanced() ? keys_.advancedLayout : keys_.standardLayout); });

@@ -69,9 +69,12 @@ void TACalendarView::present(CalendarDay day)
     update();
 }
 
+// The cells keep their size in a larger view: they hang from the top, centred, and a point beside them picks no day.
 MonthGrid TACalendarView::grid() const
 {
-    return {rect().adjusted(padding, padding, -padding, -padding), shown_.month, shown_.year, firstDayOfWeek_};
+    const QSize cells = sizeHint().shrunkBy({padding, padding, padding, padding});
+    const QRect area(QPoint(std::max(padding, (width() - cells.width()) / 2), padding), cells);
+    return {area, shown_.month, shown_.year, firstDayOfWeek_};
 }
 
 QSize TACalendarView::sizeHint() const

@@ -40,6 +40,10 @@ void FLControl::drawAsArrow(QPainter& painter, Qt::ArrowType direction) const
 
 bool FLControl::event(QEvent* event)
 {
+    // A control lights up under the pointer. Qt repaints it for the hover events, but sends none while a menu is
+    // open: the pointer that leaves for a menu would leave the control lit.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        update();
     if (isEnabled() || whileDisabled_ == WhileDisabled::IgnoresClicks)
         return QAbstractButton::event(event);
 

@@ -1,5 +1,6 @@
 #include "kit/look/Colors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fenlock {
@@ -26,6 +27,25 @@ QColor mix(const QColor& from, const QColor& to, float amount)
 {
     return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), amount), std::lerp(from.greenF(), to.greenF(), amount),
                             std::lerp(from.blueF(), to.blueF(), amount), std::lerp(from.alphaF(), to.alphaF(), amount));
+}
+
+namespace {
+
+double luminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+} // namespace
+
+double contrast(const QColor& one, const QColor& other)
+{
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 QColor withAlpha(QColor color, float alpha)

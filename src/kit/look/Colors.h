@@ -31,4 +31,7 @@ QColor mix(const QColor& from, const QColor& to, float amount);
 
 QColor withAlpha(QColor color, float alpha);
 
+/// How far two opaque colours stand apart, from 1 (alike) to 21 (black on white), as the web's guidelines measure it.
+double contrast(const QColor& one, const QColor& other);
+
 } // namespace fenlock

@@ -93,23 +93,36 @@ void headerSection(const Canvas& canvas)
                                 colors.separator);
 }
 
+namespace {
+
+constexpr int arrowWidth = 12;
+
+} // namespace
+
+QRect headerLabelRect(const QStyleOptionHeader& option, int padding)
+{
+    // A centred title belongs to a narrow column, and needs all the room there is.
+    const int inset = option.textAlignment.testFlag(Qt::AlignHCenter) ? 1 : padding;
+    QRect label = option.rect.adjusted(inset, 0, -inset, -1);
+    if (option.sortIndicator != QStyleOptionHeader::None)
+        label.setRight(option.rect.right() - padding - arrowWidth);
+    return label;
+}
+
 void header(const Canvas& canvas)
 {
-    constexpr int arrowWidth = 12;
     const auto option = canvas.as<QStyleOptionHeader>();
     const int padding = canvas.style.pixelMetric(QStyle::PM_HeaderMargin);
     const bool sorted = option.sortIndicator != QStyleOptionHeader::None;
     const QColor color = sorted ? canvas.colors.text : canvas.colors.secondaryText;
     headerSection(canvas);
 
-    // A centred title belongs to a narrow column, and needs all the room there is.
-    const int inset = option.textAlignment.testFlag(Qt::AlignHCenter) ? 1 : padding;
-    QRect label = canvas.rect.adjusted(inset, 0, -inset, -1);
+    const QRect label = headerLabelRect(option, padding);
     if (sorted) {
-        label.setRight(canvas.rect.right() - padding - arrowWidth);
         const qreal x = option.text.isEmpty() ? canvas.rect.center().x() : label.right() + arrowWidth * 2 / 3;
-        const bool ascending = option.sortIndicator == QStyleOptionHeader::SortDown; // So Qt calls it.
-        drawChevron(canvas.painter, {x, QRectF(label).center().y()}, ascending ? Qt::UpArrow : Qt::DownArrow, color,
+        // Every list points an ascending column's arrow down, to where its values grow. Qt calls that order SortDown.
+        const bool ascending = option.sortIndicator == QStyleOptionHeader::SortDown;
+        drawChevron(canvas.painter, {x, QRectF(label).center().y()}, ascending ? Qt::DownArrow : Qt::UpArrow, color,
                     3.5);
     }
     drawText(canvas, label, option.textAlignment & Qt::AlignHorizontal_Mask,

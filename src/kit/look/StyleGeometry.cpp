@@ -173,6 +173,8 @@ QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, con
 QRect Style::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
 {
     const QRect usual = QProxyStyle::subElementRect(element, option, widget);
+    if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option); header && element == SE_HeaderLabel)
+        return painting::headerLabelRect(*header, pixelMetric(PM_HeaderMargin, option, widget));
     if (element == SE_LineEditContents)
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
             return usual.adjusted(fieldPadding - 1, 0, 1 - fieldPadding, 0);

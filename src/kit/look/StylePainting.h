@@ -58,6 +58,8 @@ void tab(const Canvas& canvas);
 void hairline(const Canvas& canvas, int y);
 void headerSection(const Canvas& canvas);
 void header(const Canvas& canvas);
+/// Where a column's title goes, beside the sort arrow if there is one.
+QRect headerLabelRect(const QStyleOptionHeader& option, int padding);
 void menuBarItem(const Canvas& canvas);
 void menuItem(const Canvas& canvas);
 

@@ -7,11 +7,21 @@ namespace fenlock {
 void TAPreferencePanelController::loadPreferencePanelBundle(TAPreferencesController& parent)
 {
     parent_ = &parent;
-    if (root_)
-        return;
-    root_ = loadForm();
-    root_->setParent(parent.window());
-    initPreferencePanel();
+    makeForm(*parent.window());
+    if (!initialized_) {
+        initialized_ = true;
+        initPreferencePanel();
+    }
+}
+
+QWidget* TAPreferencePanelController::makeForm(QWidget& window)
+{
+    if (!root_) {
+        root_ = loadForm();
+        root_->hide();
+        root_->setParent(&window);
+    }
+    return root_;
 }
 
 } // namespace fenlock

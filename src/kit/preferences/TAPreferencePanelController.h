@@ -9,10 +9,14 @@ class TAPreferencesController;
 /// The base of one panel of the preferences window.
 class TAPreferencePanelController : public QObject {
 public:
-    /// Makes the panel's form the first time, and then calls `initPreferencePanel`.
+    /// Makes the panel's form the first time, and calls `initPreferencePanel` the first time the panel is shown.
     void loadPreferencePanelBundle(TAPreferencesController& parent);
 
-    /// Null until the panel has been shown.
+    /// Makes the panel's form for `window` if it has none yet, hidden and not yet filled, and returns it. The window
+    /// measures every panel so before it first opens.
+    QWidget* makeForm(QWidget& window);
+
+    /// Null until the form has been made.
     QWidget* root() const { return root_; }
 
     /// Called when the window closes while this panel is shown, and never when the user switches to another.
@@ -33,6 +37,7 @@ protected:
 
 private:
     QWidget* root_ = nullptr;
+    bool initialized_ = false;
 };
 
 } // namespace fenlock

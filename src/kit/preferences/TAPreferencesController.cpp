@@ -9,6 +9,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace fenlock {
 namespace {
 
@@ -43,7 +45,10 @@ void TAPreferencesController::showPanel()
         buildPreferencesPanel();
         preferenceView_->setSelectedPanelIndex(lastPanelIndex());
         showPanelAtIndex(preferenceView_->selectedPanelIndex());
-        window_->move(window_->screen()->availableGeometry().center() - window_->rect().center());
+        // Centred as if it showed its tallest panel, so that no panel takes it past the bottom of the screen.
+        const QRect area = window_->screen()->availableGeometry();
+        const QPoint centred = area.center() - QRect(0, 0, window_->width(), tallestHeight()).center();
+        window_->move(centred.x(), std::max(area.top(), centred.y()));
     }
     window_->showNormal();
     window_->raise();
@@ -110,13 +115,35 @@ void TAPreferencesController::showPanelAtIndex(int index)
     fitWindow();
 }
 
-// A window that changes its size keeps its top edge. It only grows wider for a panel that would be clipped.
+// A window that changes its size keeps its top edge, unless it would then end below the screen's free area: then it
+// moves up as far as it must. It only grows wider for a panel that would be clipped.
 void TAPreferencesController::fitWindow()
 {
     const QLayout& column = *window_->layout();
     const int width = std::max(window_->width(), column.totalMinimumSize().width());
     window_->setFixedSize(width, column.hasHeightForWidth() ? column.totalHeightForWidth(width)
                                                             : column.totalSizeHint().height());
+    const QRect area = window_->screen()->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    if (frame.bottom() > area.bottom())
+        window_->move(window_->x(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+}
+
+// The height of the window for each panel, measured on the forms before any of them is filled: that fills none, and
+// costs little more than making them.
+int TAPreferencesController::tallestHeight()
+{
+    const int width = window_->width();
+    int tallest = window_->height();
+    for (size_t index = 0; index < size_t(panelArray_.size()); ++index) {
+        const QWidget& form = *panelControllerArray_[index]->makeForm(*window_);
+        const int height = form.hasHeightForWidth()
+                               ? form.heightForWidth(std::max(width, form.minimumSizeHint().width()))
+                               : form.sizeHint().height();
+        tallest = std::max(tallest, preferenceViewsize_.height() +
+                                        std::clamp(height, form.minimumHeight(), form.maximumHeight()));
+    }
+    return tallest;
 }
 
 bool TAPreferencesController::eventFilter(QObject*, QEvent* event)

@@ -41,6 +41,7 @@ private:
     void switchPanel();
     void showPanelAtIndex(int index);
     void fitWindow();
+    int tallestHeight();
 
     UserDefaults& defaults_;
     QSize preferenceViewsize_;

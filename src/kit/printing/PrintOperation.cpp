@@ -4,27 +4,51 @@
 #include "kit/prompts/FileChooser.h"
 #include "platform/Text.h"
 
-#include <QApplication>
+#include <QAbstractButton>
+#include <QCompleter>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace fenlock {
 namespace {
 
-/// The print dialog's chooser of a file to print to is made by the dialog: it loses Delete as ours do, while it lives.
-class FileDialogWatch : public QObject {
-public:
-    FileDialogWatch() { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto* chooser = qobject_cast<QFileDialog*>(watched))
-                withoutDeletion(*chooser);
-        return false;
+/// The print dialog's button for choosing a file to print to opens our chooser, in place of the dialog's own, and its
+/// field completes paths as our chooser lists folders.
+void chooseFileWithOurChooser(QPrintDialog& dialog)
+{
+    auto* browse = dialog.findChild<QAbstractButton*>("fileBrowser");
+    auto* field = dialog.findChild<QLineEdit*>("filename");
+    if (field) {
+        // The dialog completes the field through a model that another thread feeds.
+        const QPointer<QCompleter> theirs = field->completer();
+        field->setCompleter(nullptr); // which deletes one that the field owns
+        delete theirs;
+        qDeleteAll(dialog.findChildren<QFileSystemModel*>());
+        completePaths(*field);
     }
-};
+    if (!browse)
+        return;
+    if (!field)
+        return browse->hide(); // A name can still be typed.
+    browse->disconnect(SIGNAL(clicked()));
+    QObject::connect(browse, &QAbstractButton::clicked, field, [&dialog, field] {
+        const QFileInfo current(field->text());
+        // The print dialog asks before it replaces a file.
+        chooseFileToSave(&dialog,
+                         {.prompt = text("Print to File"),
+                          .fileName = current.fileName(),
+                          .folder = current.path(),
+                          .asksBeforeReplacing = false},
+                         [field](const std::optional<QString>& path) {
+                             if (path)
+                                 field->setText(*path);
+                         });
+    });
+}
 
 } // namespace
 
@@ -36,7 +60,7 @@ void runPrintOperation(QWidget* parent, const QString& documentName, const std::
     printer.setPageMargins(QMarginsF() + margin, QPageLayout::Point);
 
     QPrintDialog dialog(&printer, parent ? parent->window() : nullptr);
-    const FileDialogWatch watch;
+    chooseFileWithOurChooser(dialog);
     if (dialog.exec() == QDialog::Accepted && !print(printer))
         refuse(parent, text("The document could not be printed."),
                text("Check that the printer is available, or that the file can be written."));

@@ -2,6 +2,8 @@
 
 #include "kit/prompts/AlertDialog.h"
 
+#include <QGuiApplication>
+
 namespace fenlock {
 namespace {
 
@@ -16,7 +18,23 @@ AlertDialog* lastUnanswered(const QWidget* window)
     return last;
 }
 
+QString& givenProgramName()
+{
+    static QString name;
+    return name;
+}
+
 } // namespace
+
+void setProgramName(const QString& name)
+{
+    givenProgramName() = name;
+}
+
+QString programName()
+{
+    return givenProgramName().isEmpty() ? QGuiApplication::applicationDisplayName() : givenProgramName();
+}
 
 int runAlert(QWidget* parent, const Alert& alert)
 {

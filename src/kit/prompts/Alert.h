@@ -27,6 +27,12 @@ struct Alert {
     std::optional<int> cancelButton;
 };
 
+/// The name that titles every alert and sheet of the program; a program gives it once, as it starts. Until then it is
+/// the application's display name. A window manager would append a display name to every window's title, so this is
+/// kept apart from it.
+void setProgramName(const QString& name);
+QString programName();
+
 /// Blocks all windows until the user has answered, and returns the index of the button.
 int runAlert(QWidget* parent, const Alert& alert);
 

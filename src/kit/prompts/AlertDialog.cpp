@@ -36,9 +36,7 @@ QString pictureOf(Alert::Style style)
 } // namespace
 
 AlertDialog::AlertDialog(Alert alert, QWidget* owner)
-    : Dialog(QGuiApplication::applicationDisplayName(), owner),
-      alert_(withButtons(std::move(alert))),
-      answer_(cancelButtonOf(alert_))
+    : Dialog(programName(), owner), alert_(withButtons(std::move(alert))), answer_(cancelButtonOf(alert_))
 {
     setAccessibleName(alert_.title);
     setAccessibleDescription(alert_.message);

@@ -1,19 +1,34 @@
 #include "kit/prompts/FileChooser.h"
 
+#include "kit/forms/Beep.h"
 #include "kit/look/Metrics.h"
 #include "kit/prompts/Alert.h"
+#include "kit/prompts/FolderListing.h"
 #include "platform/Text.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCollator>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDateTime>
-#include <QFileSystemModel>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QListWidget>
 #include <QLocale>
-#include <QShortcut>
+#include <QMenu>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace fenlock {
@@ -21,23 +36,40 @@ namespace {
 
 using Predicate = std::function<bool(const QString&)>;
 
-class OfferedFiles : public QSortFilterProxyModel {
-public:
-    OfferedFiles(Predicate accepts, QObject* parent) : QSortFilterProxyModel(parent), accepts_(std::move(accepts)) {}
+constexpr int refreshInterval = 1000;
 
-    // The file system model knows to keep folders first.
-    void sort(int column, Qt::SortOrder order) override { sourceModel()->sort(column, order); }
+/// The entries that are offered, folders first in either order, names as a person counts.
+class OfferedEntries : public QSortFilterProxyModel {
+public:
+    OfferedEntries(Predicate accepts, QObject* parent) : QSortFilterProxyModel(parent), accepts_(std::move(accepts))
+    {
+        names_.setNumericMode(true);
+        names_.setCaseSensitivity(Qt::CaseInsensitive);
+        setDynamicSortFilter(true);
+    }
 
 protected:
-    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    bool filterAcceptsRow(int row, const QModelIndex&) const override
     {
-        const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
-        const QModelIndex index = files->index(row, 0, parent);
-        return files->isDir(index) || accepts_(files->filePath(index));
+        const auto& listing = *static_cast<const FolderListing*>(sourceModel());
+        return !accepts_ || listing.isFolderAt(row) || accepts_(listing.pathAt(row));
+    }
+
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
+    {
+        const bool leftIsFolder = left.data(FolderListing::IsFolderRole).toBool();
+        if (leftIsFolder != right.data(FolderListing::IsFolderRole).toBool())
+            return sortOrder() == Qt::AscendingOrder ? leftIsFolder : !leftIsFolder;
+        const QVariant leftValue = left.data(FolderListing::SortRole), rightValue = right.data(FolderListing::SortRole);
+        if (left.column() != FolderListing::Name && leftValue != rightValue)
+            return QVariant::compare(leftValue, rightValue) == QPartialOrdering::Less;
+        return names_.compare(left.siblingAtColumn(FolderListing::Name).data().toString(),
+                              right.siblingAtColumn(FolderListing::Name).data().toString()) < 0;
     }
 
 private:
     Predicate accepts_;
+    QCollator names_;
 };
 
 bool hasSuffix(const QString& name, const QString& suffix)
@@ -50,22 +82,47 @@ QString withSuffix(const QString& name, const QString& suffix)
     return name.isEmpty() || suffix.isEmpty() || hasSuffix(name, suffix) ? name : name + '.' + suffix;
 }
 
-/// The list's own widths cut its dates short: a date gets the room it needs, and the name what is left.
+/// A date gets the room it needs, and the name what is left.
 void fitColumns(QTreeView& list)
 {
-    enum Column { Name, Size, Type, Date };
     const QString widestDate =
         QLocale::system().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
     QHeaderView& header = *list.header();
     header.setStretchLastSection(false);
-    header.setSectionResizeMode(Name, QHeaderView::Stretch);
-    header.resizeSection(Date, list.fontMetrics().horizontalAdvance(widestDate) + 3 * metrics::spacing);
+    header.setSectionResizeMode(FolderListing::Name, QHeaderView::Stretch);
+    header.resizeSection(FolderListing::Size, list.fontMetrics().horizontalAdvance("999.9 MiB") + 3 * metrics::spacing);
+    header.resizeSection(FolderListing::Date, list.fontMetrics().horizontalAdvance(widestDate) + 3 * metrics::spacing);
 }
 
 /// Where the chooser opens: the folder asked for, or else the home folder.
 QString startingFolder(const QString& folder)
 {
-    return !folder.isEmpty() && QFileInfo(folder).isAbsolute() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+    return !folder.isEmpty() && QFileInfo(folder).isAbsolute() && QFileInfo(folder).isDir() ? QDir::cleanPath(folder)
+                                                                                            : QDir::homePath();
+}
+
+/// The names in a name field: one, or several in double quotes.
+QStringList typedNames(const QString& typed)
+{
+    const QString trimmed = typed.trimmed();
+    if (!trimmed.startsWith('"'))
+        return trimmed.isEmpty() ? QStringList() : QStringList{trimmed};
+    QStringList names;
+    for (const QString& part : trimmed.split('"', Qt::SkipEmptyParts))
+        if (!part.trimmed().isEmpty())
+            names << part;
+    return names;
+}
+
+QToolButton* toolButton(const char* name, QStyle::StandardPixmap picture, const QString& tip)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setIcon(QApplication::style()->standardIcon(picture));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setAutoRaise(true);
+    return button;
 }
 
 FileChooser* chooseOne(QWidget* parent, FileChooser::Purpose purpose, const FileRequest& request, PathChosen done)
@@ -80,124 +137,342 @@ FileChooser* chooseOne(QWidget* parent, FileChooser::Purpose purpose, const File
 } // namespace
 
 FileChooser::FileChooser(QWidget* parent, Purpose purpose, FileRequest request, std::function<void(QStringList)> done)
-    // Given no folder, the dialog would first go to the working folder, where its Back button then leads.
-    : QFileDialog(parent ? parent->window() : nullptr, request.prompt, startingFolder(request.folder)),
+    : QDialog(parent ? parent->window() : nullptr),
       purpose_(purpose),
-      request_(std::move(request))
+      request_(std::move(request)),
+      listing_(new FolderListing(this)),
+      offered_(nullptr),
+      refresh_(new QTimer(this))
 {
-    // A desktop's own chooser can take neither a predicate nor an accessory.
-    setOptions(DontUseNativeDialog | DontConfirmOverwrite);
-    withoutDeletion(*this);
-    setOption(ShowDirsOnly, purpose == Purpose::Folder);
-    setAcceptMode(purpose == Purpose::Save ? AcceptSave : AcceptOpen);
-    setFileMode(purpose == Purpose::Save     ? AnyFile
-                : purpose == Purpose::Folder ? Directory
-                : purpose == Purpose::Open   ? ExistingFile
-                                             : ExistingFiles);
-    if (!request_.prompt.isEmpty())
-        setLabelText(Accept, request_.prompt);
-    for (const char* unused : {"fileTypeLabel", "fileTypeCombo"})
-        if (auto* widget = findChild<QWidget*>(unused))
-            widget->hide();
-    if (auto* folders = findChild<QWidget*>("lookInCombo"))
-        folders->setAccessibleName(labelText(LookIn));
-
-    const bool opensFiles = purpose == Purpose::Open || purpose == Purpose::OpenSeveral;
-    if (!opensFiles)
+    setWindowTitle(request_.prompt);
+    if (!opensFiles())
         request_.accepts = {};
     else if (!request_.accepts && !request_.suffix.isEmpty())
         request_.accepts = [suffix = request_.suffix](const QString& path) { return hasSuffix(path, suffix); };
-    if (request_.accepts)
-        offerOnly(request_.accepts);
+    offered_ = new OfferedEntries(request_.accepts, this);
+    offered_->setSourceModel(listing_);
+    buildForm();
 
-    // The dialog may have gone on to the folder that it remembers from the last time.
     setDirectory(startingFolder(request_.folder));
+    history_.clear();
+    back_->setEnabled(false);
     if (purpose == Purpose::Save)
-        selectFile(withSuffix(request_.fileName, request_.suffix));
+        name_->setText(withSuffix(request_.fileName, request_.suffix));
+    name_->setFocus();
 
-    auto* grid = static_cast<QGridLayout*>(layout());
-    grid->setContentsMargins(QMargins() + metrics::windowMargin);
-    if (request_.accessory)
-        grid->addWidget(request_.accessory, grid->rowCount() - 1, 0, 1, grid->columnCount() - 1);
-    resize(720, 460);
-    if (auto* list = findChild<QTreeView*>("treeView"))
-        fitColumns(*list);
+    refresh_->setInterval(refreshInterval);
+    connect(refresh_, &QTimer::timeout, listing_, &FolderListing::refresh);
 
-    connect(this, &QDialog::finished, parent ? parent : this, [this, done = std::move(done)](int code) {
-        done(code != Accepted ? QStringList() : purpose_ == Purpose::Save ? QStringList{savedPath_} : selectedFiles());
-    });
+    connect(this, &QDialog::finished, parent ? parent : this,
+            [this, done = std::move(done)](int code) { done(code == Accepted ? chosen_ : QStringList()); });
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }
 
-void FileChooser::offerOnly(const std::function<bool(const QString&)>& accepts)
+void FileChooser::buildForm()
 {
-    auto* offered = new OfferedFiles(accepts, this);
-    setProxyModel(offered);
-    // When the proxy maps its rows anew, its old indexes die with the old mapping, while the lists keep them until they
-    // lay themselves out, later: a scroll meanwhile read a freed mapping. They are laid out at once.
-    for (QAbstractItemView* list : findChildren<QAbstractItemView*>()) {
-        if (list->model() != offered)
-            continue;
-        const auto layOut = [list] { list->doItemsLayout(); };
-        connect(offered, &QAbstractItemModel::layoutChanged, list, layOut);
-        connect(offered, &QAbstractItemModel::rowsRemoved, list, layOut);
-        connect(offered, &QAbstractItemModel::modelReset, list, layOut);
+    folders_ = new QComboBox;
+    folders_->setObjectName("lookInCombo");
+    folders_->setAccessibleName(text("Look in:"));
+    folders_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    back_ = toolButton("backButton", QStyle::SP_ArrowBack, text("Back"));
+    up_ = toolButton("toParentButton", QStyle::SP_FileDialogToParent, text("Parent Folder"));
+    newFolder_ = toolButton("newFolderButton", QStyle::SP_FileDialogNewFolder, text("New Folder"));
+    connect(folders_, &QComboBox::activated, this,
+            [this](int index) { setDirectory(folders_->itemData(index).toString()); });
+    connect(back_, &QToolButton::clicked, this, &FileChooser::goBack);
+    connect(up_, &QToolButton::clicked, this, &FileChooser::goUp);
+    connect(newFolder_, &QToolButton::clicked, this, &FileChooser::makeFolder);
+
+    places_ = new QListWidget;
+    places_->setObjectName("sidebar");
+    places_->setAccessibleName(text("Places"));
+    places_->setFixedWidth(140);
+    places_->setIconSize(QSize(metrics::smallPicture, metrics::smallPicture));
+    for (const auto& [title, path, picture] :
+         {std::tuple{text("Computer"), QString("/"), QStyle::SP_ComputerIcon},
+          std::tuple{QFileInfo(QDir::homePath()).fileName(), QDir::homePath(), QStyle::SP_DirHomeIcon}}) {
+        auto* place = new QListWidgetItem(style()->standardIcon(picture), title, places_);
+        place->setData(Qt::UserRole, path);
+        place->setToolTip(path);
     }
+    connect(places_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* place) { setDirectory(place->data(Qt::UserRole).toString()); });
+
+    list_ = new QTreeView;
+    list_->setObjectName("treeView");
+    list_->setAccessibleName(text("Files"));
+    list_->setModel(offered_);
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setUniformRowHeights(true);
+    list_->setSortingEnabled(true);
+    list_->sortByColumn(FolderListing::Name, Qt::AscendingOrder);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(purpose_ == Purpose::OpenSeveral ? QAbstractItemView::ExtendedSelection
+                                                             : QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    list_->installEventFilter(this);
+    fitColumns(*list_);
+    connect(list_, &QAbstractItemView::doubleClicked, this, &FileChooser::enter);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileChooser::nameSelection);
+    connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        QMenu menu;
+        menu.addAction(text("Rename"), this, &FileChooser::rename)->setEnabled(list_->indexAt(point).isValid());
+        menu.addAction(text("New Folder"), this, &FileChooser::makeFolder);
+        QAction* hidden = menu.addAction(text("Show Hidden Files"), listing_, &FolderListing::setShowsHidden);
+        hidden->setCheckable(true);
+        hidden->setChecked(listing_->showsHidden());
+        menu.exec(list_->viewport()->mapToGlobal(point));
+    });
+
+    name_ = new QLineEdit;
+    name_->setObjectName("fileNameEdit");
+    auto* nameLabel = new QLabel(purpose_ == Purpose::Folder ? text("Folder:") : text("File name:"));
+    nameLabel->setBuddy(name_);
+    auto* completer = new QCompleter(offered_, name_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    name_->setCompleter(completer);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    buttons->setObjectName("buttonBox");
+    acceptButton_ =
+        buttons->addButton(request_.prompt.isEmpty() ? text("Choose") : request_.prompt, QDialogButtonBox::AcceptRole);
+    acceptButton_->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FileChooser::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &FileChooser::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(QMargins() + metrics::windowMargin);
+    grid->setSpacing(metrics::spacing);
+    auto* lookIn = new QLabel(text("Look in:"));
+    lookIn->setBuddy(folders_);
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(metrics::tightSpacing);
+    for (QWidget* widget : std::initializer_list<QWidget*>{folders_, back_, up_, newFolder_})
+        bar->addWidget(widget);
+    grid->addWidget(lookIn, 0, 0);
+    grid->addLayout(bar, 0, 1);
+    grid->addWidget(places_, 1, 0);
+    grid->addWidget(list_, 1, 1);
+    grid->addWidget(nameLabel, 2, 0);
+    grid->addWidget(name_, 2, 1);
+    int row = 3;
+    if (request_.accessory)
+        grid->addWidget(request_.accessory, row++, 0, 1, 2);
+    grid->addWidget(buttons, row, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    resize(720, 460);
+}
+
+QString FileChooser::directory() const
+{
+    return listing_->folder();
+}
+
+void FileChooser::setDirectory(const QString& folder)
+{
+    visit(folder, true);
+}
+
+void FileChooser::visit(const QString& folder, bool remembered)
+{
+    const QString path = QDir::cleanPath(folder);
+    if (!QFileInfo(path).isDir())
+        return beep();
+    if (remembered && !listing_->folder().isEmpty() && path != listing_->folder())
+        history_ << listing_->folder();
+    // A name being given to an entry is given before the list goes: its editor would outlive the list.
+    if (QWidget* editor = list_->indexWidget(list_->currentIndex()))
+        editor->clearFocus();
+    listing_->setFolder(path, purpose_ == Purpose::Folder);
+
+    folders_->clear();
+    for (QDir above(path);; above.cdUp()) {
+        const QString shown = above.isRoot() ? above.path() : above.dirName();
+        folders_->addItem(style()->standardIcon(QStyle::SP_DirIcon), shown, above.path());
+        if (above.isRoot())
+            break;
+    }
+    folders_->setToolTip(path);
+    back_->setEnabled(!history_.isEmpty());
+    up_->setEnabled(!QDir(path).isRoot());
+    newFolder_->setEnabled(QFileInfo(path).isWritable());
+}
+
+void FileChooser::goBack()
+{
+    if (history_.isEmpty())
+        return;
+    visit(history_.takeLast(), false);
+}
+
+void FileChooser::goUp()
+{
+    QDir above(directory());
+    if (above.cdUp())
+        setDirectory(above.path());
+}
+
+void FileChooser::makeFolder()
+{
+    const QDir folder(directory());
+    QString name = text("New Folder");
+    for (int number = 1; folder.exists(name); ++number)
+        name = text("New Folder") + ' ' + QString::number(number);
+    if (!folder.mkdir(name))
+        return refuse(this, text("The folder could not be made."), folder.path());
+    listing_->refresh();
+    const QModelIndex made = offered_->mapFromSource(listing_->index(listing_->rowOf(name), FolderListing::Name));
+    list_->setCurrentIndex(made);
+    list_->setFocus();
+    list_->edit(made);
+}
+
+void FileChooser::rename()
+{
+    const QModelIndex current = list_->currentIndex();
+    if (current.isValid())
+        list_->edit(current.siblingAtColumn(FolderListing::Name));
+}
+
+void FileChooser::enter(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    if (index.data(FolderListing::IsFolderRole).toBool()) {
+        name_->clear();
+        return setDirectory(index.data(FolderListing::PathRole).toString());
+    }
+    name_->setText(index.siblingAtColumn(FolderListing::Name).data().toString());
+    accept();
+}
+
+void FileChooser::nameSelection()
+{
+    QStringList names;
+    for (const QModelIndex& row : list_->selectionModel()->selectedRows(FolderListing::Name))
+        if (row.data(FolderListing::IsFolderRole).toBool() == (purpose_ == Purpose::Folder))
+            names << row.data().toString();
+    if (names.isEmpty())
+        return;
+    name_->setText(names.size() == 1 ? names.front() : '"' + names.join("\" \"") + '"');
+}
+
+QStringList FileChooser::selectedFiles() const
+{
+    const QDir folder(directory());
+    QStringList paths;
+    for (QString name : typedNames(name_->text())) {
+        if (name == "~" || name.startsWith("~/"))
+            name.replace(0, 1, QDir::homePath());
+        paths << QDir::cleanPath(folder.absoluteFilePath(name));
+    }
+    if (paths.isEmpty())
+        for (const QModelIndex& row : list_->selectionModel()->selectedRows(FolderListing::Name))
+            paths << row.data(FolderListing::PathRole).toString();
+    if (paths.isEmpty() && purpose_ == Purpose::Folder)
+        paths << directory();
+    return paths;
 }
 
 void FileChooser::setSuffix(const QString& suffix)
 {
-    QString name = nameField()->text();
+    QString name = name_->text();
     if (hasSuffix(name, request_.suffix))
         name.chop(request_.suffix.size() + 1);
     request_.suffix = suffix;
-    nameField()->setText(withSuffix(name, suffix));
+    name_->setText(withSuffix(name, suffix));
 }
 
 void FileChooser::accept()
 {
     const QStringList paths = selectedFiles();
-    const bool entersFolder = paths.size() == 1 && QFileInfo(paths.front()).isDir();
-    if (paths.isEmpty() || entersFolder)
-        return QFileDialog::accept();
+    if (paths.isEmpty())
+        return beep();
+    const bool namesFolder = paths.size() == 1 && QFileInfo(paths.front()).isDir();
+    if (namesFolder && purpose_ != Purpose::Folder) {
+        name_->clear();
+        return setDirectory(paths.front());
+    }
     if (purpose_ == Purpose::Save)
         return acceptForSaving();
+    if (purpose_ == Purpose::Folder) {
+        if (!namesFolder)
+            return refuse(this, text("The folder does not exist."), paths.front());
+        return finish(paths);
+    }
+    for (const QString& path : paths)
+        if (!QFileInfo(path).isFile())
+            return refuse(this, text("The file does not exist."), path);
     // A name can be typed that the list does not offer.
     if (request_.accepts && !std::all_of(paths.begin(), paths.end(), request_.accepts))
         return refuse(this, text("This file can not be used here."), text("Choose one of the files in the list."));
-    QFileDialog::accept();
-}
-
-QLineEdit* FileChooser::nameField() const
-{
-    return findChild<QLineEdit*>("fileNameEdit");
+    finish(paths);
 }
 
 void FileChooser::acceptForSaving()
 {
-    savedPath_ = withSuffix(selectedFiles().front(), request_.suffix);
-    const QFileInfo file(savedPath_);
+    const QString path = withSuffix(selectedFiles().front(), request_.suffix);
+    const QFileInfo file(path);
     if (!file.dir().exists())
         return refuse(this, text("The folder does not exist."), file.path());
-    if (!file.exists())
-        return QDialog::accept();
+    if (!file.exists() || !request_.asksBeforeReplacing)
+        return finish({path});
     const QString question = formatText(text("“%@” already exists. Do you want to replace it?"), file.fileName());
-    confirm(this, irreversible(question, text("Replace")), [this] { QDialog::accept(); });
+    confirm(this, irreversible(question, text("Replace")), [this, path] { finish({path}); });
 }
 
-void withoutDeletion(QFileDialog& dialog)
+void FileChooser::finish(QStringList chosen)
 {
-    if (auto* command = dialog.findChild<QAction*>("qt_delete_action")) {
-        command->disconnect(&dialog);
-        command->setVisible(false);
+    chosen_ = std::move(chosen);
+    QDialog::accept();
+}
+
+bool FileChooser::eventFilter(QObject* watched, QEvent* event)
+{
+    // While an entry is being named, the keys are its editor's, and those that it leaves come here too.
+    if (watched != list_ || event->type() != QEvent::KeyPress || QApplication::focusWidget() != list_)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool alt = key->modifiers() == Qt::AltModifier;
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && list_->currentIndex().isValid() &&
+        key->modifiers() == Qt::NoModifier) {
+        enter(list_->currentIndex());
+        return true;
     }
-    const QList<QKeySequence> deleteKeys = QKeySequence::keyBindings(QKeySequence::Delete);
-    for (QShortcut* shortcut : dialog.findChildren<QShortcut*>()) {
-        const bool onTheList =
-            qobject_cast<QListView*>(shortcut->parent()) || qobject_cast<QTreeView*>(shortcut->parent());
-        if (onTheList && shortcut->keys() == deleteKeys)
-            shortcut->setEnabled(false);
+    if ((key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier) || (alt && key->key() == Qt::Key_Up)) {
+        goUp();
+        return true;
     }
+    if (alt && key->key() == Qt::Key_Left) {
+        goBack();
+        return true;
+    }
+    return false;
+}
+
+void FileChooser::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Escape end the naming of an entry, and neither answers the chooser.
+    const QWidget* focused = QApplication::focusWidget();
+    const bool naming = focused && list_->viewport()->isAncestorOf(focused);
+    const bool ends = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape;
+    if (naming && ends)
+        return event->accept();
+    QDialog::keyPressEvent(event);
+}
+
+void FileChooser::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    refresh_->start();
+}
+
+void FileChooser::hideEvent(QHideEvent* event)
+{
+    refresh_->stop();
+    QDialog::hideEvent(event);
 }
 
 void chooseFileToOpen(QWidget* parent, const FileRequest& request, PathChosen done)
@@ -218,6 +493,19 @@ FileChooser* chooseFileToSave(QWidget* parent, const FileRequest& request, PathC
 void chooseFilesToOpen(QWidget* parent, const FileRequest& request, std::function<void(QStringList)> done)
 {
     (new FileChooser(parent, FileChooser::Purpose::OpenSeveral, request, std::move(done)))->open();
+}
+
+void completePaths(QLineEdit& field)
+{
+    auto* folder = new FolderListing(&field);
+    auto* completer = new QCompleter(folder, &field);
+    completer->setCompletionRole(FolderListing::PathRole);
+    field.setCompleter(completer);
+    QObject::connect(&field, &QLineEdit::textEdited, folder, [folder](const QString& typed) {
+        const QString path = typed.endsWith('/') ? typed : QFileInfo(typed).path();
+        if (QFileInfo(path).isAbsolute() && QDir::cleanPath(path) != folder->folder())
+            folder->setFolder(QDir::cleanPath(path), false);
+    });
 }
 
 } // namespace fenlock

@@ -1,13 +1,22 @@
 #pragma once
 
-#include <QFileDialog>
+#include <QDialog>
 
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTimer;
+class QToolButton;
+class QTreeView;
 
 namespace fenlock {
+
+class FolderListing;
 
 struct FileRequest {
     /// The title of the chooser and of its default button: "Export", "Select".
@@ -23,10 +32,14 @@ struct FileRequest {
     std::function<bool(const QString& path)> accepts;
     /// Shown below the list. The chooser takes it over, and destroys it after the answer has been given.
     QWidget* accessory = nullptr;
+    /// Off where the caller asks itself, as the print dialog does.
+    bool asksBeforeReplacing = true;
 };
 
-/// A file chooser, shown as a sheet by the functions below.
-class FileChooser : public QFileDialog {
+/// A file chooser, shown as a sheet by the functions below. It lists a folder itself, in this thread, and reads it
+/// again every second while it is shown, so that what others make or remove meanwhile comes and goes in the list.
+/// It deletes nothing.
+class FileChooser : public QDialog {
     Q_OBJECT
 
 public:
@@ -37,22 +50,52 @@ public:
     /// Changes the suffix, in the name that is typed too: for a format pop-up in the accessory.
     void setSuffix(const QString& suffix);
 
+    /// The folder that is listed.
+    QString directory() const;
+    void setDirectory(const QString& folder);
+
+    /// What the name field names, relative to the listed folder; without a name, the entries selected in the list; for
+    /// a folder, without either, the listed folder.
+    QStringList selectedFiles() const;
+
     void accept() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
-    QLineEdit* nameField() const;
+    void buildForm();
+    void visit(const QString& folder, bool remembered);
+    void goBack();
+    void goUp();
+    void makeFolder();
+    void rename();
+    void enter(const QModelIndex& index);
+    void nameSelection();
     void acceptForSaving();
-    /// Lists only the files that `accepts` takes, and every folder.
-    void offerOnly(const std::function<bool(const QString&)>& accepts);
+    bool opensFiles() const { return purpose_ == Purpose::Open || purpose_ == Purpose::OpenSeveral; }
+    void finish(QStringList chosen);
 
     Purpose purpose_;
     FileRequest request_;
-    QString savedPath_;
-};
+    QStringList chosen_;
+    QStringList history_;
 
-/// Takes a file dialog's own Delete away. The dialog deletes a file at once, but its list learns of that only later,
-/// and a folder made or renamed under the same name meanwhile left the list with a row for nothing, which crashed it.
-void withoutDeletion(QFileDialog& dialog);
+    FolderListing* listing_;
+    QSortFilterProxyModel* offered_;
+    QTimer* refresh_;
+    QComboBox* folders_ = nullptr;
+    QToolButton* back_ = nullptr;
+    QToolButton* up_ = nullptr;
+    QToolButton* newFolder_ = nullptr;
+    QListWidget* places_ = nullptr;
+    QTreeView* list_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QPushButton* acceptButton_ = nullptr;
+};
 
 /// Gets the path, or none for Cancel. Not called when the parent has been destroyed.
 using PathChosen = std::function<void(std::optional<QString>)>;
@@ -65,5 +108,8 @@ FileChooser* chooseFileToSave(QWidget* parent, const FileRequest& request, PathC
 
 /// Cancel gives an empty list.
 void chooseFilesToOpen(QWidget* parent, const FileRequest& request, std::function<void(QStringList)> done);
+
+/// Completes a path that is typed into the field with the entries of its folder, read as a chooser reads them.
+void completePaths(QLineEdit& field);
 
 } // namespace fenlock

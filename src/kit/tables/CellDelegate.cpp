@@ -61,6 +61,11 @@ void drawCheckBox(QPainter& painter, const QStyleOptionViewItem& option, const C
 
 } // namespace
 
+int cellWidthForText(const QFont& font, const QString& text)
+{
+    return QFontMetrics(font).horizontalAdvance(text) + 1 + 2 * padding;
+}
+
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const CellLayout layout(option, index);

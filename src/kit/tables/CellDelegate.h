@@ -4,6 +4,9 @@
 
 namespace fenlock {
 
+/// The width of a cell that shows this text whole.
+int cellWidthForText(const QFont& font, const QString& text);
+
 /// Paints the cells of a ListModel, over the row's background, and makes the field in which one is edited.
 class CellDelegate : public QStyledItemDelegate {
 public:

@@ -1,8 +1,11 @@
 #include "kit/tables/ListHeader.h"
 
+#include "kit/tables/CellDelegate.h"
 #include "platform/UserDefaults.h"
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
@@ -54,7 +57,7 @@ int ListHeader::wantedWidth() const
 {
     int total = zoomButton_ ? zoomButton_->width() : 0;
     for (const int section : shownSections())
-        total += columns_[size_t(section)].width;
+        total += usualWidth(section);
     return total;
 }
 
@@ -114,15 +117,9 @@ void ListHeader::enableSorting(const SortOrder& initial, UserDefaults& defaults,
 void ListHeader::setSortOrder(const SortOrder& order)
 {
     sortOrder_ = order;
-    // The style draws Qt's ascending order as an arrow pointing up.
-    const bool arrowPointsUp = order.ascending != ascendingArrowPointsDown_;
-    setSortIndicator(sectionOf(order.column), arrowPointsUp ? Qt::AscendingOrder : Qt::DescendingOrder);
-}
-
-void ListHeader::setAscendingArrowPointsDown(bool down)
-{
-    ascendingArrowPointsDown_ = down;
-    setSortOrder(sortOrder_);
+    // The style points an ascending column's arrow down, in every list.
+    setSortIndicator(sectionOf(order.column), order.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    fitColumns(); // the sorted column's title makes room for the arrow
 }
 
 FLTableHeaderZoomView* ListHeader::zoomButton()
@@ -199,14 +196,78 @@ void ListHeader::fitColumns()
         growing.push_back(sections.back());
 
     int spare = width() - wantedWidth();
+    if (spare < 0) {
+        // Short of room, the other columns give way before the growing ones, which hold what is read.
+        int lack = -spare;
+        std::vector<int> sizes;
+        for (const int section : sections)
+            sizes.push_back(usualWidth(section));
+        for (const bool grows : {false, true})
+            lack = giveWay(
+                sections, sizes, [&](int section) { return bool(std::ranges::count(growing, section)) == grows; },
+                lack);
+        for (size_t index = 0; index < sections.size(); ++index)
+            resizeSection(sections[index], sizes[index]);
+        return;
+    }
     int sharesLeft = int(growing.size());
     for (const int section : sections) {
-        const TableColumn& column = columns_[size_t(section)];
+        const int usual = usualWidth(section);
         const int share = std::ranges::count(growing, section) ? spare / sharesLeft-- : 0;
-        const int size = bounded(column, column.width + share);
-        spare -= size - column.width;
+        const int size = std::max(leastWidth(section), bounded(columns_[size_t(section)], usual + share));
+        spare -= size - usual;
         resizeSection(section, size);
     }
+}
+
+// Narrows the chosen columns by `lack` in all, each in proportion to its room above its least width. Returns what
+// they could not give.
+int ListHeader::giveWay(const std::vector<int>& sections, std::vector<int>& sizes,
+                        const std::function<bool(int)>& chosen, int lack) const
+{
+    int roomLeft = 0;
+    for (size_t index = 0; index < sections.size(); ++index)
+        if (chosen(sections[index]))
+            roomLeft += std::max(0, sizes[index] - leastWidth(sections[index]));
+    const int taken = std::min(lack, roomLeft);
+    int takeLeft = taken;
+    for (size_t index = 0; index < sections.size() && roomLeft > 0; ++index) {
+        if (!chosen(sections[index]))
+            continue;
+        const int room = std::max(0, sizes[index] - leastWidth(sections[index]));
+        const int part = int(qint64(takeLeft) * room / roomLeft);
+        sizes[index] -= part;
+        takeLeft -= part;
+        roomLeft -= room;
+    }
+    return lack - taken;
+}
+
+int ListHeader::usualWidth(int section) const
+{
+    return std::max(columns_[size_t(section)].width, leastWidth(section));
+}
+
+// Room for the title, with the arrow where it is shown, and for the widest text, of whichever digits are widest.
+int ListHeader::leastWidth(int section) const
+{
+    const TableColumn& column = columns_[size_t(section)];
+    int least = column.minWidth;
+    if (!column.title.isEmpty()) {
+        QStyleOptionHeader title;
+        initStyleOption(&title);
+        initStyleOptionForIndex(&title, section);
+        title.rect = QRect(0, 0, 1000, height());
+        const int around = title.rect.width() - style()->subElementRect(QStyle::SE_HeaderLabel, &title, this).width();
+        least = std::max(least, fontMetrics().horizontalAdvance(column.title) + 1 + around);
+    }
+    if (!column.widestText.isEmpty() && parentWidget()) {
+        static const QRegularExpression digit("\\d");
+        for (const QChar wide : QStringLiteral("0123456789"))
+            least = std::max(least, cellWidthForText(parentWidget()->font(),
+                                                     QString(column.widestText).replace(digit, QString(wide))));
+    }
+    return std::min(least, column.maxWidth);
 }
 
 void ListHeader::userResized(int section, int size)
@@ -215,7 +276,7 @@ void ListHeader::userResized(int section, int size)
         return;
     // What the user sees while dragging is what stays: the other columns keep their present widths.
     const QScopedValueRollback guard(arranging_, true);
-    resizeSection(section, bounded(columns_[size_t(section)], size));
+    resizeSection(section, std::max(leastWidth(section), bounded(columns_[size_t(section)], size)));
     for (const int shown : shownSections())
         columns_[size_t(shown)].width = sectionSize(shown);
     emit columnLayoutChanged();

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 
+#include <functional>
 #include <vector>
 
 namespace fenlock {
@@ -54,9 +55,6 @@ public:
     /// Only moves the indicator: nothing is saved or signalled.
     void setSortOrder(const SortOrder& order);
 
-    /// Makes the indicator of an ascending column point down, to where its values grow, rather than up.
-    void setAscendingArrowPointsDown(bool down);
-
     /// The button in the corner, which appears when it is first asked for.
     FLTableHeaderZoomView* zoomButton();
 
@@ -76,6 +74,10 @@ private:
     std::vector<int> readLayout(const QVariantList& layout);
     void arrange(const std::vector<int>& sections, bool hideOthers);
     void fitColumns();
+    int leastWidth(int section) const;
+    int usualWidth(int section) const;
+    int giveWay(const std::vector<int>& sections, std::vector<int>& sizes, const std::function<bool(int)>& chosen,
+                int lack) const;
     void userResized(int section, int size);
     void titleClicked(int section);
 
@@ -83,7 +85,6 @@ private:
     SortOrder sortOrder_;
     FLTableHeaderZoomView* zoomButton_ = nullptr;
     bool arranging_ = false;
-    bool ascendingArrowPointsDown_ = false;
 };
 
 } // namespace fenlock

@@ -53,6 +53,8 @@ protected:
     ListModel(std::vector<TableColumn> columns, QObject* parent);
 
     const TableColumn& columnAt(const QModelIndex& index) const { return columns_.at(size_t(index.column())); }
+    /// Before the model is given to a view, which takes a copy of the columns.
+    TableColumn& editColumn(size_t index) { return columns_.at(index); }
 
     /// Tells Qt of the rows that there are now.
     virtual void updateRows() = 0;

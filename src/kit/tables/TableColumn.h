@@ -27,6 +27,9 @@ struct TableColumn {
     bool editable = false;
     bool sortable = true;
     int minWidth = std::min(width, 48);
+    /// As wide as the widest text that the column usually holds. Short of room, a list narrows the column no further
+    /// than to hold it, nor than its title with the sort arrow.
+    QString widestText;
     int maxWidth = 2000;
     /// Judges the typing in an editable column.
     std::shared_ptr<const Formatter> formatter;

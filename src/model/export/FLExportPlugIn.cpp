@@ -37,8 +37,14 @@ void loadCode(FLExportPlugIn& plugIn, const Bundle& bundle)
 
 FLExportPlugIn FLExportPlugIn::fromBundle(const Bundle& bundle)
 {
-    FLExportPlugIn plugIn{.bundlePath = bundle.path()};
+    FLExportPlugIn plugIn = describedBy(bundle);
     loadCode(plugIn, bundle);
+    return plugIn;
+}
+
+FLExportPlugIn FLExportPlugIn::describedBy(const Bundle& bundle)
+{
+    FLExportPlugIn plugIn{.bundlePath = bundle.path()};
     if (!bundle.info().isEmpty())
         readInfo(plugIn, bundle);
     return plugIn;

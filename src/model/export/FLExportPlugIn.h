@@ -11,6 +11,9 @@ struct FLExportPlugIn {
     /// Loads the bundle's code and reads its Info.plist. What is missing keeps its default.
     static FLExportPlugIn fromBundle(const Bundle& bundle);
 
+    /// What its Info.plist says, without its code.
+    static FLExportPlugIn describedBy(const Bundle& bundle);
+
     QString bundlePath;
     /// Empty for a plug-in that no pop-up offers.
     QString displayName;

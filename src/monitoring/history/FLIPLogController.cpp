@@ -54,7 +54,6 @@ void FLIPLogController::setUpWindow()
     table.setTableModel(&model_);
     table.setNumberOfSelectedRowForContextualMenu(1);
     table.header()->enableSorting({.column = "to", .ascending = true}, context_.defaults, sortKeys);
-    table.header()->setAscendingArrowPointsDown(true);
     connect(table.header(), &ListHeader::sortOrderChanged, this, [this] {
         sortIPLogArray();
         window_->IBarray_->scrollSelectedRowsToVisibility();

@@ -10,6 +10,7 @@
 #include "support/widgets/Lists.h"
 
 #include <QLineEdit>
+#include <QScreen>
 
 namespace fenlock {
 namespace {
@@ -190,6 +191,22 @@ TEST_F(Preferences, TheLogPanelSendsEachChangeAtOnce)
     press(window(), "Ctrl+W");
     EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(storedLog().period, (ExportPeriod{.minutes = 12}));
+}
+
+TEST_F(Preferences, OpenWhereTheTallestPanelFitsAndNeverMoveWhenThereIsRoom)
+{
+    show(0);
+    const QRect area = window().screen()->availableGeometry();
+    ASSERT_EQ(area.size(), QSize(1366, 768));
+    const QPoint opened = window().frameGeometry().topLeft();
+    int tallest = 0;
+    for (const int panel : {1, logPanel, trafficPanel, whoisPanel, 0, trafficPanel}) {
+        show(panel);
+        tallest = std::max(tallest, window().height());
+        EXPECT_TRUE(area.contains(window().frameGeometry())) << panel;
+        EXPECT_EQ(window().frameGeometry().topLeft(), opened) << panel;
+    }
+    EXPECT_GT(tallest, 500) << "the log and traffic panels";
 }
 
 TEST_F(Preferences, AnImportShowsTheNewRecordsWholly)

@@ -1,9 +1,14 @@
 #include "firewall/log/LogPaneTest.h"
 
+#include "kit/tables/CellDelegate.h"
 #include "platform/NameLookup.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+
+#include <numeric>
 
 namespace fenlock {
 namespace {
@@ -79,8 +84,7 @@ TEST_F(LogPaneTest, AClickOnATitleSortsAndIsRemembered)
     poll();
     clickTitle(table(), "Date");
     EXPECT_EQ(ids(), (QStringList{"1", "2", "5"}));
-    // Oldest first, the arrow points down to the newer records.
-    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::AscendingOrder);
     clickTitle(table(), "Level");
     EXPECT_EQ(ids(), (QStringList{"1", "5", "2"}));
     EXPECT_EQ(context.defaults.value("Sorted Log Column Name"), "Level");
@@ -187,6 +191,35 @@ TEST_F(LogPaneTest, TheAdvancedColumnsKeepALayoutOfTheirOwn)
     EXPECT_EQ(cellText(table(), 1, "Flags"), "AS");
     EXPECT_EQ(cellText(table(), 1, "Interface"), "eth0");
     EXPECT_EQ(cellText(table(), 0, "Source Address"), "203.0.113.66");
+    // At the pane's least size the kind, which people read, stays in view: the narrow columns give way first, but
+    // only as far as their titles and the dates stay whole, with the sort arrow where it is.
+    settle();
+    for (const QString sorted : {"", "Date", "Protocol"}) {
+        if (!sorted.isEmpty())
+            clickTitle(table(), sorted);
+        const ListHeader& header = *table().header();
+        const std::vector<TableColumn> shown = header.tableColumns();
+        EXPECT_GE(shown.back().width, 150) << sorted.toStdString();
+        EXPECT_LE(std::accumulate(shown.begin(), shown.end(), 0,
+                                  [](int sum, const TableColumn& column) { return sum + column.width; }),
+                  table().viewport()->width());
+        EXPECT_FALSE(table().horizontalScrollBar()->isVisible());
+        for (const TableColumn& column : shown) {
+            const int section = header.logicalIndex(int(&column - shown.data()));
+            QStyleOptionHeader title;
+            title.initFrom(&header);
+            title.rect = QRect(0, 0, column.width, header.height());
+            title.textAlignment =
+                Qt::Alignment(header.model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+            title.sortIndicator =
+                header.sortIndicatorSection() == section ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+            const int room = header.style()->subElementRect(QStyle::SE_HeaderLabel, &title, &header).width();
+            EXPECT_LE(header.fontMetrics().horizontalAdvance(column.title), room) << column.title.toStdString();
+        }
+        const int dates = header.tableColumns()[1].width;
+        for (int row = 0; row < rowCount(table()); ++row)
+            EXPECT_LE(cellWidthForText(table().font(), cellText(table(), row, "Date")), dates) << row;
+    }
 
     click(box("IBdisplayAdvanced_"));
     EXPECT_EQ(shownColumns(table()), standardColumns);

@@ -11,13 +11,17 @@ class MonthView : public testing::Test {
 protected:
     MonthView()
     {
-        view.resize(8 + 7 * 20, 8 + 7 * 20);
+        view.resize(view.sizeHint());
         view.setDay({2004, 8, 10}); // begins on a Sunday
         QObject::connect(&view, &TACalendarView::dayDidChange, [this](int day) { told.push_back(day); });
     }
 
-    /// Row 0 holds the day names.
-    static QPointF cell(int column, int row) { return {14.0 + 20 * column, 14.0 + 20 * row}; }
+    /// The middle of a cell; row 0 holds the day names.
+    QPointF cell(int column, int row) const
+    {
+        const QRectF names = view.grid().headerCell(column);
+        return names.center() + QPointF(0, row * names.height());
+    }
 
     TACalendarView view;
     std::vector<int> told;
@@ -54,6 +58,20 @@ TEST_F(MonthView, FollowsADragAndReportsAtEveryRelease)
     view.setEnabled(false);
     clickAt(view, cell(0, 1));
     EXPECT_THAT(told, ElementsAre(10, 10, 17));
+}
+
+TEST_F(MonthView, AWiderAndTallerViewKeepsItsCellsAndPicksNothingBesideThem)
+{
+    const QRectF first = view.grid().dayCell(1);
+    view.resize(view.sizeHint() + QSize(200, 100));
+    EXPECT_EQ(view.grid().dayCell(1).size(), first.size());
+
+    const QRectF last = view.grid().dayCell(31);
+    for (const QPointF beside : {QPointF(view.width() - 3, last.center().y()), QPointF(3, cell(3, 0).y()), cell(3, 0),
+                                 QPointF(last.center().x(), last.bottom() + 20)})
+        clickAt(view, beside);
+    clickAt(view, last.center());
+    EXPECT_THAT(told, ElementsAre(10, 10, 10, 10, 31));
 }
 
 TEST_F(MonthView, ArrowKeysStayWithinTheMonth)

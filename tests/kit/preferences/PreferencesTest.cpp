@@ -55,6 +55,25 @@ TEST_F(Preferences, SwitchWithTheTopEdgeFixedAndSaveOnlyTheLastPanel)
     EXPECT_THAT(restarted.calls, ElementsAre("init 1"));
 }
 
+TEST_F(Preferences, ATallerPanelMovesTheWindowUpRatherThanBelowTheScreen)
+{
+    preferences.showPanel();
+    settle();
+    QWidget& window = *preferences.window();
+    const QRect area = window.screen()->availableGeometry();
+    window.move(window.x(), area.bottom() - window.frameGeometry().height() - 10);
+    settle();
+    const QRect before = window.geometry();
+
+    drag({400});
+    EXPECT_GT(window.height(), before.height() + 10);
+    EXPECT_TRUE(area.contains(window.frameGeometry()));
+    EXPECT_EQ(window.geometry().x(), before.x());
+    drag({10});
+    EXPECT_EQ(window.height(), before.height()) << "a shorter panel keeps the top edge where it was moved";
+    EXPECT_LT(window.y(), before.y());
+}
+
 TEST_F(Preferences, APanelCanHoldTheWindow)
 {
     preferences.showPanel();

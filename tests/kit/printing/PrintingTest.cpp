@@ -4,8 +4,14 @@
 #include "support/widgets/Driving.h"
 #include "support/widgets/Prompts.h"
 
+#include "kit/prompts/FileChooser.h"
+
+#include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
 #include <QTreeView>
@@ -142,25 +148,38 @@ TEST_F(Printing, AFailureIsReported)
     prompts.wait();
 }
 
-// As the application's own choosers, whose tests tell why.
-TEST_F(Printing, TheChooserOfAFileToPrintToDeletesNothing)
+// The print dialog's own file browser lists a folder through a model that another thread feeds, and crashed when
+// folders came and went while it was open: the application's own chooser takes its place.
+TEST_F(Printing, TheFileToPrintToIsChosenInTheApplicationsChooser)
 {
-    const QString kept = homePath("kept");
-    QDir().mkpath(kept);
-    prompts.handle("Print To File ...", [&](QDialog& dialog) {
-        auto& chooser = dynamic_cast<QFileDialog&>(dialog);
-        chooser.setDirectory(QDir::home());
-        focusEntry(chooser, "kept");
-        press(find<QTreeView>(chooser, "treeView"), "Delete");
-        chooser.reject();
+    QDir().mkpath(homePath("kept"));
+    prompts.handle("Print to File", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        EXPECT_EQ(chooser.directory(), QDir::homePath());
+        EXPECT_EQ(textOf(find<QLineEdit>(chooser, "fileNameEdit")), "Hosts.pdf");
+        find<QLineEdit>(chooser, "fileNameEdit").setText("kept/hosts.pdf");
+        chooser.accept();
     });
-    prompts.handle("Print", [](QDialog& dialog) {
+    prompts.handle("Print", [&](QDialog& dialog) {
+        find<QComboBox>(dialog, "printers").setCurrentIndex(find<QComboBox>(dialog, "printers").count() - 1);
+        auto& field = find<QLineEdit>(dialog, "filename");
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        field.setFocus();
+        field.clear();
+        QTest::keyClicks(&field, homePath("ke"));
+        EXPECT_EQ(field.completer()->currentCompletion(), homePath("kept")) << "a typed path is completed";
+        field.setText(homePath("Hosts.pdf"));
         click(dialog, "fileBrowser");
-        dialog.reject();
+        prompts.wait();
+        EXPECT_EQ(textOf(find<QLineEdit>(dialog, "filename")), homePath("kept/hosts.pdf"));
+        EXPECT_EQ(dialog.findChild<QFileDialog*>(), nullptr);
+        EXPECT_EQ(dialog.findChild<QFileSystemModel*>(), nullptr) << "nor does the field's completion use one";
+        dialog.accept();
     });
     view().runOperation(nullptr, "Hosts");
     prompts.wait();
-    EXPECT_TRUE(QFileInfo(kept).isDir());
+    EXPECT_THAT(pagesOf(homePath("kept/hosts.pdf")), testing::SizeIs(3));
 }
 
 } // namespace fenlock::test

@@ -1,6 +1,7 @@
 #include "kit/printing/TATablePrintView.h"
 #include "kit/tables/Samples.h"
 #include "support/Testing.h"
+#include "support/widgets/Driving.h"
 #include "support/widgets/Prompts.h"
 #include "support/widgets/Screenshot.h"
 
@@ -19,6 +20,25 @@ TEST(Screenshots, PrintedList)
         .runOperation(nullptr, "Hosts");
     prompts.wait();
     screenshotPages(homePath("list.pdf"), "kit-printed-list");
+}
+
+TEST(Screenshots, PrintToFile)
+{
+    putFile(homePath("Documents/notes.txt"));
+    NameModel model({});
+    Prompts prompts;
+    prompts.handle("Print to File", [](QDialog& chooser) {
+        screenshot(chooser, "kit-print-to-file");
+        chooser.reject();
+    });
+    prompts.handle("Print", [&](QDialog& dialog) {
+        screenshot(dialog, "kit-print-dialog");
+        click(dialog, "fileBrowser");
+        prompts.wait();
+        dialog.reject();
+    });
+    TableModelPrintView(model, model.columns(), {19, 16, 3}, {}).runOperation(nullptr, "Hosts");
+    prompts.wait();
 }
 
 } // namespace fenlock::test

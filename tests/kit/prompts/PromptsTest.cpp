@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -160,8 +161,8 @@ TEST_F(Prompting, OpeningOffersAndTakesOnlyAcceptedFiles)
     EXPECT_THAT(chosen, ElementsAre(good, homePath("folder"), good, bad));
 }
 
-// The list of a chooser learns late of a file that it deleted, and a folder made or renamed meanwhile under the same
-// name left it with a row for nothing, which crashed it.
+// A chooser starts at home, not where the program was started, and deletes nothing: a folder made or renamed under
+// a name that was deleted just before used to leave a list with a row for nothing.
 TEST_F(Prompting, AChooserStartsAtHomeAndDeletesNothing)
 {
     const QString working = QDir::currentPath(), kept = homePath("kept");
@@ -169,8 +170,8 @@ TEST_F(Prompting, AChooserStartsAtHomeAndDeletesNothing)
     QDir().mkpath(homePath("working"));
     QDir::setCurrent(homePath("working"));
     prompts.handle("Export", [&](QDialog& dialog) {
-        auto& chooser = dynamic_cast<QFileDialog&>(dialog);
-        EXPECT_EQ(chooser.directory(), QDir::home());
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        EXPECT_EQ(chooser.directory(), QDir::homePath());
         EXPECT_FALSE(find(chooser, "backButton").isEnabled()) << "it has been nowhere else";
 
         auto& list = find<QTreeView>(chooser, "treeView");
@@ -181,18 +182,99 @@ TEST_F(Prompting, AChooserStartsAtHomeAndDeletesNothing)
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu) {
                 commands = itemTitles(*menu);
+                menu->actions().last()->trigger();
                 menu->close();
             }
         });
         openContextMenu(*list.viewport(), list.visualRect(folder).center());
-        EXPECT_FALSE(commands.isEmpty());
-        EXPECT_FALSE(commands.contains("Delete")) << commands.join(", ").toStdString();
+        EXPECT_THAT(commands, ElementsAre("Rename", "New Folder", "Show Hidden Files"));
+        EXPECT_EQ(focusEntry(chooser, ".cache").data().toString(), ".cache") << "hidden entries are shown on request";
         chooser.reject();
     });
     chooseFileToSave(&window, {.prompt = "Export", .suffix = "fenl"}, note());
     prompts.wait();
     QDir::setCurrent(working);
     EXPECT_TRUE(QFileInfo(kept).isDir());
+}
+
+TEST_F(Prompting, AChooserIsDrivenByTheKeyboard)
+{
+    putFile(homePath("inner/deep/a.fenl"));
+    putFile(homePath("inner/b.fenl"));
+    prompts.handle("Import", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        auto& list = find<QTreeView>(chooser, "treeView");
+        focusEntry(chooser, "inner");
+        press(list, "Return");
+        EXPECT_EQ(chooser.directory(), homePath("inner"));
+        focusEntry(chooser, "deep");
+        press(list, "Return");
+        EXPECT_EQ(chooser.directory(), homePath("inner/deep"));
+        press(list, "Backspace");
+        EXPECT_EQ(chooser.directory(), homePath("inner"));
+        press(list, "Alt+Left");
+        EXPECT_EQ(chooser.directory(), homePath("inner/deep"));
+        EXPECT_TRUE(find(chooser, "backButton").isEnabled());
+        click(chooser, "toParentButton");
+        click(chooser, "newFolderButton");
+        QTest::keyClicks(QApplication::focusWidget(), "Reports");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return QFileInfo(homePath("inner/Reports")).isDir(); }))
+            << "a new folder is named at once";
+        EXPECT_EQ(chooser.directory(), homePath("inner")) << "Return named it, and did not enter it";
+        list.setFocus();
+        list.keyboardSearch("b");
+        EXPECT_EQ(textOf(find<QLineEdit>(chooser, "fileNameEdit")), "b.fenl") << "a file chosen in the list is named";
+        press(list, "Return");
+    });
+    chooseFileToOpen(&window, {.prompt = "Import", .suffix = "fenl"}, note());
+    prompts.wait();
+    EXPECT_THAT(chosen, ElementsAre(homePath("inner/b.fenl")));
+}
+
+// Its list is read in this thread alone, so what others make and remove while it is open can never leave the list
+// with a row for an entry that the list has not been told about; and what New Folder makes is named at once.
+TEST_F(Prompting, AChooserFollowsFoldersThatComeAndGoWhileItIsOpen)
+{
+    const QString scratch = homePath("busy");
+    QDir().mkpath(scratch);
+    prompts.handle("Export", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        EXPECT_EQ(chooser.findChild<QFileSystemModel*>(), nullptr);
+        auto& list = find<QTreeView>(chooser, "treeView");
+        auto& name = find<QLineEdit>(chooser, "fileNameEdit");
+        const auto listed = [&] {
+            QStringList names;
+            for (int row = 0; row < list.model()->rowCount(list.rootIndex()); ++row)
+                names << list.model()->index(row, 0, list.rootIndex()).data().toString();
+            return names;
+        };
+        for (int round = 0; round < 12; ++round) {
+            const QString made = QString("made %1").arg(round), gone = QString("made %1").arg(round - 1);
+            QDir(scratch).mkdir(made);
+            QDir(scratch).rmdir(gone);
+            for (int flash = 0; flash < 20; ++flash) {
+                QDir(scratch).mkdir("flash");
+                QApplication::processEvents();
+                QDir(scratch).rmdir("flash");
+            }
+            if (round % 4 == 0) {
+                click(chooser, "newFolderButton");
+                name.setFocus(); // which ends the naming of the new folder
+            }
+            name.setText(made + "/x");
+            list.scrollToBottom();
+            EXPECT_TRUE(waitUntil([&] { return listed().contains(made) && !listed().contains(gone); }))
+                << listed().join(", ").toStdString();
+            EXPECT_FALSE(listed().contains(QString())) << "no row stands for nothing";
+        }
+        EXPECT_TRUE(waitUntil([&] {
+            return listed() == QStringList({"made 11", "New Folder", "New Folder 1", "New Folder 2"});
+        })) << listed().join(", ").toStdString();
+        chooser.reject();
+    });
+    chooseFileToSave(&window, {.prompt = "Export", .folder = scratch}, note());
+    prompts.wait();
 }
 
 TEST_F(Prompting, SoundsGoToThePlayer)

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTreeView>
 
 namespace fenlock::test {
 namespace {
@@ -30,7 +32,48 @@ struct Table : testing::Test {
     FLTableView table;
 };
 
+/// Whether the arrow drawn at the end of the sorted title is a V, which points down. Its ink is widest at the top then.
+bool arrowPointsDown(QHeaderView& header)
+{
+    const int section = header.sortIndicatorSection();
+    const int right = header.sectionViewportPosition(section) + header.sectionSize(section);
+    const QImage image = header.grab(QRect(right - 24, 0, 20, header.height())).toImage();
+    const QColor background = image.pixelColor(0, 1);
+    std::vector<int> widths;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = image.width(), last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (std::abs(image.pixelColor(x, y).lightness() - background.lightness()) > 60) {
+                left = std::min(left, x);
+                last = x;
+            }
+        if (last >= 0)
+            widths.push_back(last - left);
+    }
+    EXPECT_GE(widths.size(), 3u) << "no arrow";
+    return widths.size() >= 3 && widths.front() > widths.back();
+}
+
 } // namespace
+
+TEST_F(Table, AnAscendingColumnPointsItsArrowDownInEveryList)
+{
+    table.header()->enableSorting({"name", true}, defaults, {"Column", "Direction"});
+    EXPECT_TRUE(arrowPointsDown(*table.header()));
+    clickTitle(table, "name");
+    EXPECT_FALSE(arrowPointsDown(*table.header()));
+
+    // A list that Qt sorts itself, as the file chooser's is, follows the same rule.
+    QStandardItemModel names(3, 1);
+    names.setHorizontalHeaderLabels({"Name"});
+    QTreeView list;
+    list.setModel(&names);
+    list.setSortingEnabled(true);
+    list.sortByColumn(0, Qt::AscendingOrder);
+    list.resize(300, 200);
+    showWindow(list);
+    EXPECT_TRUE(arrowPointsDown(*list.header()));
+}
 
 TEST_F(Table, ARightClickSelectsBeforeTheMenuOpens)
 {
@@ -240,7 +283,10 @@ TEST_F(Table, ColumnsFillTheWidthAndComeBackAsTheyWereLeft)
     again.setTableModel(&model);
     again.header()->setAutosaveName(defaults, "Names");
     EXPECT_THAT(shownColumns(again), ElementsAre("length", "on", "name", "service"));
-    EXPECT_EQ(again.columnWidth(2), 48);
+    // As narrow as a column goes: its title stays whole.
+    EXPECT_GT(table.columnWidth(2), header.fontMetrics().horizontalAdvance("Service"));
+    EXPECT_LT(table.columnWidth(2), 80);
+    EXPECT_EQ(again.columnWidth(2), table.columnWidth(2));
 
     EXPECT_FALSE(header.setColumnLayout({QVariantMap{{"Identifier", "unknown"}}, 7}));
     header.showColumns({"service", "name"});

@@ -67,13 +67,12 @@ TEST_F(IPHistory, ShowsTheFileSortedAndFollowsItsChanges)
     ASSERT_EQ(rowCount(table()), 2);
     EXPECT_EQ(columnTexts(table(), "to").back(), "In use...") << "sorted by its end, the one in use comes last";
     EXPECT_EQ(columnTexts(table(), "interface"), QStringList({"eth0", "wlan0"}));
-    // Qt's descending indicator is the arrow pointing down, which marks this window's ascending order.
-    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::AscendingOrder);
 
     clickTitle(table(), "to");
     EXPECT_EQ(columnTexts(table(), "interface"), QStringList({"wlan0", "eth0"}));
     EXPECT_EQ(context.defaults.value("Sort IPLog Direction").toInt(), 0);
-    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     selectRows(table(), {1});
     controller().copy();

@@ -3,6 +3,7 @@
 #include "monitoring/traffic/GaugeReadings.h"
 #include "monitoring/traffic/charts/FLTrafficChartTitledView.h"
 
+#include "kit/look/Theme.h"
 #include "support/Testing.h"
 
 namespace fenlock {
@@ -77,6 +78,29 @@ TEST(TitledChart, TheTitleTurnsBackWhenItsMiddleReachesTheEdge)
         offsets << chart.titleOffset();
     }
     EXPECT_EQ(offsets.last(4), QList<int>({48, 50, 50, 48}));
+}
+
+TEST(TitledChart, EachTitleStandsOutFromThePlotInBothThemes)
+{
+    const FLSpooler spooler;
+    const FLMonitoredDataSource sampler(spooler);
+    for (const auto& [theme, palette] : {std::pair{"light", lightPalette()}, {"dark", darkPalette()}}) {
+        for (const auto& [direction, title] : {std::pair{TrafficDirection::In, "IN"}, {TrafficDirection::Out, "OUT"}}) {
+            FLTrafficChartTitledView chart(sampler, direction);
+            chart.setPalette(palette);
+            chart.resize(300, 150);
+            const QImage bare = chart.grab().toImage();
+            chart.setTitle(title);
+            const QImage image = chart.grab().toImage();
+            // The title is what the two pictures do not share; the strongest of it is its colour.
+            double strongest = 1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != bare.pixel(x, y))
+                        strongest = std::max(strongest, contrast(image.pixelColor(x, y), bare.pixelColor(x, y)));
+            EXPECT_GE(strongest, 1.9) << theme << " " << title;
+        }
+    }
 }
 
 TEST(GaugeChoices, FallBackToTheUsualServiceThenToTheFirst)

@@ -313,6 +313,7 @@ TEST_F(StopList, SortsByTheClickedColumnAndShowsTheSelectedHost)
     open();
     clickTitle(table(), "address");
     EXPECT_EQ(columnTexts(table(), "address"), QStringList({"192.0.2.1", "192.0.2.2", "192.0.2.3"}));
+    EXPECT_EQ(table().header()->sortIndicatorOrder(), Qt::AscendingOrder);
     clickTitle(table(), "delay");
     EXPECT_EQ(columnTexts(table(), "address"), QStringList({"192.0.2.2", "192.0.2.1", "192.0.2.3"}));
     EXPECT_EQ(context.defaults.value("Sorted StopList Column Name").toString(), "delay");

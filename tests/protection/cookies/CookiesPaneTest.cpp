@@ -4,7 +4,9 @@
 #include "support/FakeProgram.h"
 #include "support/Unprivileged.h"
 
+#include <QCursor>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -226,6 +228,36 @@ TEST_F(CookiesPaneTest, ExpiriesStayWithinWhatAStoreHolds)
     QMenu& menu = *find<FLRoundedTextField>(view(), "IBexpirationLabel_").menu();
 
     EXPECT_FALSE(findCommand(menu, "Shorten by a Day").isEnabled());
+    // Once its menu was used, the label no longer looks pressed on the screen.
+    auto& label = find<FLRoundedTextField>(view(), "IBexpirationLabel_");
+    const auto onScreen = [&label] {
+        const QRect area(label.mapTo(label.window(), QPoint()), label.size());
+        return label.screen()
+            ->grabWindow(label.window()->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage();
+    };
+    const QImage unlit = onScreen();
+    QCursor::setPos(label.mapToGlobal(label.rect().center()));
+    settle();
+    ASSERT_NE(onScreen(), unlit);
+    QTest::mousePress(&label, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return menu.isVisible(); }));
+    // Under a window manager the pointer's leaving the window for the menu is told only once the menu is open, and
+    // then Qt sends the label its leave event but none of the hover events that repaint it. Offscreen, the leave
+    // comes before the menu counts as open, so here the label is put back as it is at that moment.
+    label.setAttribute(Qt::WA_UnderMouse);
+    label.repaint();
+    ASSERT_NE(onScreen(), unlit);
+    label.setAttribute(Qt::WA_UnderMouse, false);
+    QEvent left(QEvent::Leave);
+    QCoreApplication::sendEvent(&label, &left);
+    const QRect item = menu.actionGeometry(&findCommand(menu, "Extend by a Year"));
+    QCursor::setPos(menu.mapToGlobal(item.center()));
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, item.center());
+    settle();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(onScreen(), unlit);
+    chooseCommand(menu, "Shorten by a Year");
     chooseCommand(menu, "Shorten by an Hour");
     EXPECT_EQ(linesOf(store), line("a.test", "n", "3000082800"));
 

@@ -1,10 +1,10 @@
 #include "support/widgets/Prompts.h"
 
 #include "kit/prompts/AlertDialog.h"
+#include "kit/prompts/FileChooser.h"
 #include "support/widgets/Driving.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -162,7 +162,7 @@ void Prompts::respond(QDialog& dialog)
     disconnect(watch);
 }
 
-QModelIndex focusEntry(QFileDialog& chooser, const QString& name)
+QModelIndex focusEntry(FileChooser& chooser, const QString& name)
 {
     auto& list = find<QTreeView>(chooser, "treeView");
     QModelIndex entry;

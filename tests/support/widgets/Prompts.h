@@ -11,7 +11,9 @@
 #include <optional>
 #include <vector>
 
-class QFileDialog;
+namespace fenlock {
+class FileChooser;
+}
 
 namespace fenlock::test {
 
@@ -75,6 +77,6 @@ private:
 };
 
 /// Makes the entry `name` of a file chooser's list, once listed, its current one, with the keyboard in the list.
-QModelIndex focusEntry(QFileDialog& chooser, const QString& name);
+QModelIndex focusEntry(FileChooser& chooser, const QString& name);
 
 } // namespace fenlock::test

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -79,6 +80,12 @@ QStringList layoutFaults(const QWidget& window)
     QStringList faults;
     if (window.size().expandedTo(smallestScreen) != smallestScreen)
         faults << QString("The window is too large: %1 x %2").arg(window.width()).arg(window.height());
+    else if (const QRect area = window.screen()->availableGeometry(); !area.contains(window.frameGeometry()))
+        faults << QString("The window lies beyond the screen's free area: %1, %2, %3 x %4")
+                      .arg(window.frameGeometry().x())
+                      .arg(window.frameGeometry().y())
+                      .arg(window.frameGeometry().width())
+                      .arg(window.frameGeometry().height());
 
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
     for (const QWidget* widget : window.findChildren<QWidget*>()) {

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int titleSize = 48;
 constexpr int titleLift = 10;
-constexpr float titleAlpha = 0.25f;
 constexpr int driftStep = 2;
 
 } // namespace
@@ -54,7 +53,7 @@ void FLTrafficChartTitledView::drawBackground(QPainter& painter)
     painter.save();
     painter.setClipRect(plot);
     painter.setFont(heavy);
-    painter.setPen(withAlpha(trafficColor(layers().front(), palette()), titleAlpha));
+    painter.setPen(trafficTitleColor(layers().front(), palette()));
     painter.drawText(plot.translated(hOffset_, -titleLift), Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine,
                      title_);
     painter.restore();

@@ -14,4 +14,10 @@ inline QColor trafficColor(TrafficDirection direction, const QPalette& palette)
     return Colors(palette).isDark ? color : color.darker(incoming ? 104 : 124);
 }
 
+/// The title behind a chart's bars: the faintest tint of the direction's colour that stands out from the plot as far as
+/// `titleContrast`, in a dark theme as in a light one.
+QColor trafficTitleColor(TrafficDirection direction, const QPalette& palette);
+
+inline constexpr double titleContrast = 2.0;
+
 } // namespace fenlock
