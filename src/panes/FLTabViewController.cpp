@@ -1,8 +1,5 @@
 #include "panes/FLTabViewController.h"
 
-#include "kit/tables/ListView.h"
-#include "platform/Text.h"
-
 #include <QWidget>
 
 namespace fenlock {
@@ -14,12 +11,6 @@ void FLTabViewController::setLocked(bool locked)
         lockTabView();
     else
         unlockTabView();
-}
-
-void FLTabViewController::showReadState(ListView& list, bool read)
-{
-    list.setUnavailableHint(read ? QString()
-                                 : text("This list could not be read from the firewall daemon.", "Fenlock"));
 }
 
 void FLTabViewController::perform(StandardAction action)

@@ -2,10 +2,9 @@
 
 #include "kit/menus/Command.h"
 #include "panes/PaneContext.h"
+#include "panes/ReadState.h"
 
 namespace fenlock {
-
-class ListView;
 
 /// The base of every pane's controller: all that the shell knows of a pane. A subclass holds its form by value, wires
 /// it in its constructor and fills it in `initTabViewValues`.
@@ -46,9 +45,6 @@ protected:
 
     /// Names what the list covers while it is zoomed.
     void setZoomedOver(const QWidgetList& covered) { zoomedOver_ = covered; }
-
-    /// Until the record that `list` shows has been read, the list says so in place of its rows.
-    static void showReadState(ListView& list, bool read);
 
     PaneContext& context() const { return context_; }
     RecordCache& records() const { return context_.records; }

@@ -2,6 +2,7 @@
 
 #include "app/configurations/ConfigurationNames.h"
 #include "kit/prompts/Alert.h"
+#include "panes/ReadState.h"
 #include "platform/Notifications.h"
 
 namespace fenlock {
@@ -77,8 +78,10 @@ void FLConfigurationController::configurationDidChange()
     showActiveName();
 }
 
+// The buttons act on a selected row, so they stay off while the list that was never read shows none.
 void FLConfigurationController::showActiveName()
 {
+    showReadState(*form_.IBarray_, records_.gConfigurationManager.isLoaded());
     const FLConfigurationManager& list = *records_.gConfigurationManager;
     const ConfigurationName* active = list.names.at(list.activeIndex);
     form_.IBname_->setText(active ? active->toString() : QString());

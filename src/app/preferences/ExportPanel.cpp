@@ -3,6 +3,7 @@
 #include "kit/forms/FormattedField.h"
 #include "kit/preferences/TAPreferencesController.h"
 #include "kit/prompts/FileChooser.h"
+#include "panes/ReadState.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,14 +75,14 @@ void ExportPanelController::initPreferencePanel()
             formats.push_back({plugIn.displayName, int(plugIn.identifier)});
     }
     form.IBlogFormatPopupButton_->setItems(formats);
-    form.IBlogFormatPopupButton_->setEnabled(!formats.empty());
+    hasFormats_ = !formats.empty();
 
     initValues();
     QObject::connect(form.IBlogFormatPopupButton_, &PopUpButton::chosen, this,
                      &ExportPanelController::selectExportFormat);
     QObject::connect(form.IBlogPeriodMatrix_, &RadioGroup::clicked, this, &ExportPanelController::selectExportPeriod);
     QObject::connect(form.IBlogCustomizedPeriod_, &QLineEdit::returnPressed, this, [this] {
-        if (storeCustomPeriod(amountKeepsSeconds()))
+        if (exportIsRead() && storeCustomPeriod(amountKeepsSeconds()))
             sendExport();
     });
     QObject::connect(form.IBlogCustomizedUnit_, &PopUpButton::chosen, this,
@@ -95,7 +96,12 @@ void ExportPanelController::initValues()
     ExportPanelForm& form = exportForm();
     const PeriodicExport& record = exportRecord();
     form.IBlogPeriodMatrix_->selectCellWithTag(int(record.periodKind));
-    enableCustomPeriod(record.periodKind == PeriodKind::Customized);
+    const bool read = exportIsRead();
+    form.IBlogPeriodMatrix_->setEnabled(read);
+    form.IBlogFormatPopupButton_->setEnabled(read && hasFormats_);
+    form.IBselectFolder_->setEnabled(read);
+    showReadState(*form.IBnotRead_, read);
+    enableCustomPeriod(read && record.periodKind == PeriodKind::Customized);
     const ExportPeriod::Length length = shownLength(record.period);
     form.IBlogCustomizedPeriod_->setText(QString::number(length.number));
     form.IBlogCustomizedUnit_->selectItemWithTag(int(length.unit));
@@ -113,12 +119,16 @@ void ExportPanelController::enableCustomPeriod(bool enabled)
 
 void ExportPanelController::selectExportFormat(int tag)
 {
+    if (!exportIsRead())
+        return;
     exportRecord().format = quint32(tag);
     sendExport();
 }
 
 void ExportPanelController::selectExportPeriod(int tag)
 {
+    if (!exportIsRead())
+        return;
     exportRecord().setPeriodKind(PeriodKind(tag));
     enableCustomPeriod(PeriodKind(tag) == PeriodKind::Customized);
     sendExport();
@@ -140,12 +150,14 @@ bool ExportPanelController::storeCustomPeriod(bool keepSeconds)
 
 void ExportPanelController::setCustomPeriodValue()
 {
-    if (storeCustomPeriod(false))
+    if (exportIsRead() && storeCustomPeriod(false))
         sendExport();
 }
 
 void ExportPanelController::selectExportFolder()
 {
+    if (!exportIsRead())
+        return;
     chooseFolder(parent_ ? parent_->window() : exportForm().window(),
                  {.prompt = text("Select"), .folder = QDir::homePath()}, [this](std::optional<QString> path) {
                      if (!path)

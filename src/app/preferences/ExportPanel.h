@@ -24,6 +24,8 @@ struct ExportPanelForm : QWidget {
     FL_WIDGET(PopUpButton, IBlogFormatPopupButton_);
     FL_WIDGET(QLineEdit, IBlogFolder_);
     FL_WIDGET(QPushButton, IBselectFolder_, text("Choose…", "Preferences"));
+    /// Says that the records of the panel could not be read; each panel puts it on top.
+    FL_WIDGET(QLabel, IBnotRead_);
 
     ExportPanelForm();
 
@@ -45,11 +47,14 @@ protected:
 
     virtual ExportPanelForm& exportForm() = 0;
     virtual PeriodicExport& exportRecord() = 0;
+    /// Whether the export's record was read. Until it has, nothing in it can be changed: it would not be sent.
+    virtual bool exportIsRead() const = 0;
     virtual void sendExport() = 0;
     /// Whether the amount field's Return leaves the period's seconds as they are.
     virtual bool amountKeepsSeconds() const { return false; }
 
     void initPreferencePanel() override;
+    /// Shows the record, and enables what can be changed.
     void initValues() override;
 
     /// Stores the typed amount in the unit's field. False, with nothing stored, while the field is empty.
@@ -65,6 +70,7 @@ private:
     void selectExportFolder();
 
     PlugInFinder findPlugIns_;
+    bool hasFormats_ = false;
 };
 
 } // namespace fenlock

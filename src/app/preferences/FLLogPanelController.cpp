@@ -12,6 +12,7 @@ constexpr std::array omitted{ExportOption::OmitStartAndQuit, ExportOption::OmitS
 LogPanelForm::LogPanelForm()
 {
     Column{
+        IBnotRead_,
         exportSection(text("Periodic export of the log", "Preferences")),
         Indent{IBcleanLog_},
         Group{text("Fenlock Q3 writes into the log", "Preferences"), Column{IBlogWhat0_, IBlogWhat1_, IBlogWhat2_}},
@@ -46,16 +47,23 @@ void FLLogPanelController::initValues()
     form_->IBcleanLog_->setChecked(options.has(ExportOption::EmptyLogAfterExport));
     for (size_t tag = 0; tag < omitted.size(); ++tag)
         form_->logWhat()[tag]->setChecked(!options.has(omitted[tag]));
+    form_->IBcleanLog_->setEnabled(exportIsRead());
+    for (QCheckBox* box : form_->logWhat())
+        box->setEnabled(exportIsRead());
 }
 
 void FLLogPanelController::selectRecord(int tag)
 {
+    if (!exportIsRead())
+        return;
     context_.records.gLogExportStruct->options.set(omitted[size_t(tag)], !form_->logWhat()[size_t(tag)]->isChecked());
     sendExport();
 }
 
 void FLLogPanelController::selectCleanLog()
 {
+    if (!exportIsRead())
+        return;
     context_.records.gLogExportStruct->options.set(ExportOption::EmptyLogAfterExport, form_->IBcleanLog_->isChecked());
     sendExport();
 }

@@ -31,6 +31,7 @@ private:
     void initValues() override;
     ExportPanelForm& exportForm() override { return *form_; }
     PeriodicExport& exportRecord() override { return *context_.records.gLogExportStruct; }
+    bool exportIsRead() const override { return context_.records.gLogExportStruct.isLoaded(); }
     void sendExport() override { context_.records.MPSetLogExportStruct(); }
 
     void selectRecord(int tag);

@@ -2,6 +2,7 @@
 
 #include "app/preferences/Threshold.h"
 #include "kit/forms/FormattedField.h"
+#include "panes/ReadState.h"
 
 namespace fenlock {
 namespace {
@@ -31,6 +32,7 @@ TrafficPanelForm::TrafficPanelForm()
     accessible(IBthresholdDirection_, text("Direction", "Preferences"));
     setFormatter(IBthresholdValue_, TFUnsignedShortFormatter(0, largestThreshold));
     Column{
+        IBnotRead_,
         exportSection(text("Periodic export of the traffic", "Preferences")),
         Indent{IBresetGauges_},
         Group{text("Traffic alert", "Preferences"),
@@ -74,6 +76,8 @@ void FLTrafficPanelController::initValues()
 {
     ExportPanelController::initValues();
     form_->IBresetGauges_->setChecked(context_.records.gTrafficExportStruct->resetGauges == 1);
+    form_->IBresetGauges_->setEnabled(exportIsRead());
+    showReadState(*form_->IBnotRead_, exportIsRead() && thresholdIsRead());
 
     const FLTrafficThresholdStruct& threshold = *context_.records.gTrafficThresholdStruct;
     const bool warns = threshold.warning.has(FLTrafficThresholdStruct::Flag::Warn);
@@ -86,21 +90,26 @@ void FLTrafficPanelController::initValues()
     thresholdEdited_ = false;
 }
 
-void FLTrafficPanelController::enableThreshold(bool enabled)
+void FLTrafficPanelController::enableThreshold(bool warns)
 {
+    form_->IBthresholdWarning_->setEnabled(thresholdIsRead());
     for (QWidget* control : std::initializer_list<QWidget*>{form_->IBthresholdDirection_, form_->IBthresholdValue_,
                                                             form_->IBthresholdUnit_})
-        control->setEnabled(enabled);
+        control->setEnabled(thresholdIsRead() && warns);
 }
 
 void FLTrafficPanelController::selectResetSetting()
 {
+    if (!exportIsRead())
+        return;
     context_.records.gTrafficExportStruct->resetGauges = form_->IBresetGauges_->isChecked() ? 1 : 0;
     sendExport();
 }
 
 void FLTrafficPanelController::selectThresholdWarning()
 {
+    if (!thresholdIsRead())
+        return;
     const bool warns = form_->IBthresholdWarning_->isChecked();
     context_.records.gTrafficThresholdStruct->warning.set(FLTrafficThresholdStruct::Flag::Warn, warns);
     enableThreshold(warns);
@@ -109,12 +118,16 @@ void FLTrafficPanelController::selectThresholdWarning()
 
 void FLTrafficPanelController::switchThresholdDirection(int tag)
 {
+    if (!thresholdIsRead())
+        return;
     context_.records.gTrafficThresholdStruct->direction = quint8(tag);
     sendThreshold();
 }
 
 void FLTrafficPanelController::setThresholdAlertValue()
 {
+    if (!thresholdIsRead())
+        return;
     storeThreshold();
     sendThreshold();
 }
@@ -129,11 +142,16 @@ void FLTrafficPanelController::storeThreshold()
 
 void FLTrafficPanelController::savePreferencePanel()
 {
-    storeCustomPeriod(true);
-    if (thresholdEdited_)
-        storeThreshold();
-    sendExport();
-    sendThreshold();
+    // A record that was never read is neither changed nor sent: the panel let nothing be changed in it.
+    if (exportIsRead()) {
+        storeCustomPeriod(true);
+        sendExport();
+    }
+    if (thresholdIsRead()) {
+        if (thresholdEdited_)
+            storeThreshold();
+        sendThreshold();
+    }
 }
 
 } // namespace fenlock

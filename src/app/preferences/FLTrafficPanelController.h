@@ -33,6 +33,8 @@ private:
     void initValues() override;
     ExportPanelForm& exportForm() override { return *form_; }
     PeriodicExport& exportRecord() override { return *context_.records.gTrafficExportStruct; }
+    bool exportIsRead() const override { return context_.records.gTrafficExportStruct.isLoaded(); }
+    bool thresholdIsRead() const { return context_.records.gTrafficThresholdStruct.isLoaded(); }
     void sendExport() override { context_.records.MPSetTrafficExportStruct(); }
     bool amountKeepsSeconds() const override { return true; }
     void sendThreshold() { context_.records.MPSetTrafficThresholdStruct(); }
@@ -42,7 +44,8 @@ private:
     void switchThresholdDirection(int tag);
     void setThresholdAlertValue();
     void storeThreshold();
-    void enableThreshold(bool enabled);
+    /// Enables the threshold's controls as far as the record and its switch allow.
+    void enableThreshold(bool warns);
 
     TrafficPanelForm* form_ = nullptr;
     /// Whether value or unit were changed since the threshold was shown or stored. Only then is it computed again:

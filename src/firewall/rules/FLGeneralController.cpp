@@ -60,7 +60,8 @@ QString FLGeneralController::uniqueRuleName(const FLFirewall& firewall)
 void FLGeneralController::initTabViewValues()
 {
     const FirewallMode mode = records().gSettings->firewallMode;
-    form_.IBmatrix_->selectCellWithTag(int(mode));
+    // A mode that was never read is none of them.
+    form_.IBmatrix_->selectCellWithTag(records().gSettings.isLoaded() ? int(mode) : -1);
     form_.IBarray_->deselectAll();
     table_.reloadData();
     form_.IBarray_->setMenu(isCustomized() ? IBcontextualMenu_ : nullptr);
@@ -79,7 +80,6 @@ FLRuleEditorController& FLGeneralController::ruleEditor()
 
 void FLGeneralController::lockTabView()
 {
-    form_.IBmatrix_->setEnabled(false);
     form_.IBarray_->deselectAll();
     table_.setLocked(true);
     updateButtons();
@@ -87,7 +87,6 @@ void FLGeneralController::lockTabView()
 
 void FLGeneralController::unlockTabView()
 {
-    form_.IBmatrix_->setEnabled(true);
     table_.setLocked(false);
     updateButtons();
 }
@@ -126,7 +125,7 @@ void FLGeneralController::selectAll()
 
 void FLGeneralController::switchMode(int tag)
 {
-    if (!locked())
+    if (!locked() && records().gSettings.isLoaded())
         setFirewallModeValue(FirewallMode(tag), false);
 }
 
@@ -150,8 +149,11 @@ void FLGeneralController::tableViewSelectionDidChange()
     updateButtons();
 }
 
+// The mode is one of the settings, which would not be sent until they have been read.
 void FLGeneralController::updateButtons()
 {
+    form_.IBmatrix_->setEnabled(!locked() && records().gSettings.isLoaded());
+    showReadState(*form_.IBarray_, table_.isRead());
     const qsizetype selected = selectedRows().size();
     form_.IBadd_->setEnabled(canEdit());
     form_.IBaddSet_->setEnabled(canEdit());
@@ -185,7 +187,7 @@ void FLGeneralController::createContextualMenu()
     for (const RadioGroup::Choice& mode : RulesForm::modeChoices()) {
         if (FirewallMode(mode.tag) != FirewallMode::Customized)
             addCommand(sets, mode.title, std::bind_front(&Self::insertStandardSet, this, mode.tag),
-                       std::bind_front(&Self::canEdit, this));
+                       [this, index = mode.tag] { return canEdit() && records().isPredefinedFirewallRead(index); });
     }
 
     menu->addSeparator();
@@ -347,7 +349,8 @@ void FLGeneralController::insertStandardSet(int index)
     const FLFirewall* set = records().gPredefinedFirewall->size() > size_t(index)
                                 ? &(*records().gPredefinedFirewall)[size_t(index)]
                                 : nullptr;
-    if (!canEdit() || !set || firewall.rules.count() > fullestFirewallForSets)
+    if (!canEdit() || !set || !records().isPredefinedFirewallRead(index) ||
+        firewall.rules.count() > fullestFirewallForSets)
         return;
     const int row = insertionRow(selectedRows(), firewall.rules.count());
     const QList<int> inserted = insertRules(firewall, *records().gWarehouse, *set, row, newRulePattern());
@@ -461,6 +464,7 @@ void FLGeneralController::firewallChanged()
         savedFirewall_ = cache.gFirewall.generation();
     }
     table_.reloadData();
+    updateButtons();
     if (ruleEditorController_)
         ruleEditorController_->warehouseDidChange();
 }

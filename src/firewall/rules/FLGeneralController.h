@@ -77,7 +77,8 @@ private:
     void createContextualMenu();
     void addFlagMenu(const QString& title, RuleFlag flag, const char* on, const char* off);
     bool isCustomized() const { return table_.isCustomized(); }
-    bool canEdit() const { return isCustomized() && !locked(); }
+    /// The custom rules can be changed: the rules and the warehouse were read, so they would be sent.
+    bool canEdit() const { return isCustomized() && !locked() && table_.isRead(); }
     QList<int> selectedRows() const { return form_.IBarray_->selectedRows(); }
     const FLRule* selectedRule() const;
 

@@ -61,9 +61,17 @@ bool RuleTable::isCustomized() const
     return records_.gSettings->firewallMode == FirewallMode::Customized;
 }
 
+bool RuleTable::isRead() const
+{
+    if (!records_.gSettings.isLoaded() || !records_.gWarehouse.isLoaded())
+        return false;
+    return isCustomized() ? records_.gFirewall.isLoaded()
+                          : records_.isPredefinedFirewallRead(int(records_.gSettings->firewallMode));
+}
+
 int RuleTable::numberOfRows() const
 {
-    const FLFirewall* firewall = records_.gSettings.isLoaded() ? displayedFirewall() : nullptr;
+    const FLFirewall* firewall = isRead() ? displayedFirewall() : nullptr;
     return firewall ? firewall->rules.count() : 0;
 }
 

@@ -18,6 +18,9 @@ public:
     /// Null while the mode names no firewall.
     const FLFirewall* displayedFirewall() const;
     bool isCustomized() const;
+    /// Whether what the mode shows was read from the daemon: the settings, which name the mode, the rules of that
+    /// mode, and the warehouse, which names what they refer to. Until then the list shows no rule.
+    bool isRead() const;
 
     int numberOfRows() const override;
     Cell cell(int row, const TableColumn& column) const override;

@@ -40,22 +40,30 @@ FLTrojanController::FLTrojanController(PaneContext& context)
 void FLTrojanController::initTabViewValues()
 {
     const bool on = records().gSettings->options.has(SettingsOption::TrojanFilter);
-    form_.IBmatrix_->selectCellWithTag(on ? TrojansForm::On : TrojansForm::Off);
+    form_.IBmatrix_->selectCellWithTag(!records().gSettings.isLoaded() ? -1 : on ? TrojansForm::On : TrojansForm::Off);
     array_.refresh();
     tableViewSelectionDidChange();
+    updateReadState();
 }
 
 void FLTrojanController::lockTabView()
 {
-    form_.IBmatrix_->setEnabled(false);
     form_.IBarray_->deselectAll();
     array_.setLocked(true);
+    updateReadState();
 }
 
 void FLTrojanController::unlockTabView()
 {
-    form_.IBmatrix_->setEnabled(true);
     array_.setLocked(false);
+    updateReadState();
+}
+
+// The filter's switch is one of the settings; the trojans' switches are their own record.
+void FLTrojanController::updateReadState()
+{
+    form_.IBmatrix_->setEnabled(!locked() && records().gSettings.isLoaded());
+    showReadState(*form_.IBnotRead_, records().gSettings.isLoaded() && hasRecord());
 }
 
 bool FLTrojanController::validateMenuAction(StandardAction action) const
@@ -90,7 +98,7 @@ void FLTrojanController::print()
 
 void FLTrojanController::switchMode(int tag)
 {
-    if (locked())
+    if (locked() || !records().gSettings.isLoaded())
         return;
     records().gSettings->options.set(SettingsOption::TrojanFilter, tag == TrojansForm::On);
     records().MPSetSettings();

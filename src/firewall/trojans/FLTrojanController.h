@@ -26,6 +26,8 @@ private:
     void selectAll() override;
     void print() override;
 
+    /// Enables the filter's switch as far as the lock and the settings allow, and says what was never read.
+    void updateReadState();
     void switchMode(int tag);
     void setStatus(int row, bool protect);
     void tableViewSelectionDidChange();

@@ -16,7 +16,7 @@ TrojansForm::TrojansForm()
     Form{Field{text("TCP ports:", "Firewall"), IBTCPports_}, Field{text("UDP ports:", "Firewall"), IBUDPports_}}
         .attachTo(IBportsBox_, NoMargins);
     Column{Grow{IBarray_}, IBportsBox_}.attachTo(IBzoomableView_, NoMargins);
-    Column{IBfilterBox_, Grow{IBzoomableView_}}.attachTo(this);
+    Column{IBnotRead_, IBfilterBox_, Grow{IBzoomableView_}}.attachTo(this);
 }
 
 } // namespace fenlock

@@ -19,6 +19,8 @@ struct TrojansForm : QWidget {
     FL_WIDGET(QWidget, IBportsBox_);
     FL_WIDGET(QLabel, IBTCPports_);
     FL_WIDGET(QLabel, IBUDPports_);
+    /// Says that the switches could not be read.
+    FL_WIDGET(QLabel, IBnotRead_);
 
     TrojansForm();
 };

@@ -309,6 +309,7 @@ PortStatus RecordCache::MPGetPredefinedFirewall()
     if (filled > 0) {
         cached.record_ = std::move(fresh);
         cached.generation_ = ticket;
+        predefinedFirewallsRead_ = std::max(predefinedFirewallsRead_, filled);
     }
     if (status != PortStatus::Success)
         awaitAnswerTo(Get<PredefinedFirewalls>(&DaemonClient::FLMPGetPredefinedFirewall));

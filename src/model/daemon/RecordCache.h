@@ -134,6 +134,10 @@ public:
     /// For requests whose failure is no news to the user.
     const DaemonClient& client() const { return client_; }
 
+    /// Whether the predefined firewall of this index was ever read: the sets are read one by one, and a fetch that
+    /// fails half way leaves those after it as they were.
+    bool isPredefinedFirewallRead(int index) const { return index >= 0 && index < predefinedFirewallsRead_; }
+
 signals:
     /// A change did not reach the daemon. Not emitted again until one has. `cause` is why: the status of the send,
     /// or, when the change was withheld, that of the record's last fetch.
@@ -160,6 +164,8 @@ private:
 
     DaemonClient client_;
     bool pushFailureReported_ = false;
+    /// How many of the predefined firewalls, from the first, some fetch has read.
+    int predefinedFirewallsRead_ = 0;
     QTimer probeTimer_;
     std::chrono::milliseconds probeInterval_;
     std::function<PortStatus(const DaemonClient&)> probeRequest_;

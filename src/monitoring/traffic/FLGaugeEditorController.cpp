@@ -2,6 +2,7 @@
 
 #include "kit/prompts/Alert.h"
 #include "monitoring/traffic/GaugeServices.h"
+#include "panes/ReadState.h"
 #include "platform/Notifications.h"
 
 namespace fenlock {
@@ -30,6 +31,7 @@ void FLGaugeEditorController::showGaugeEditorSheetRelativeToWindow(QWidget* wind
     monitoredServicesBaseCopy_ = *context_.records.monitoredServicesBase_;
     services_.relist();
     form_.IBnameArray_->scrollToTop();
+    showReadState(*form_.IBnameArray_, isRead());
     updateButtons();
     form_.beginSheet(window, [this](bool accepted) { endDialog(accepted); });
 }
@@ -50,7 +52,7 @@ void FLGaugeEditorController::updateButtons()
     });
 
     form_.IBok_->setEnabled(idle);
-    form_.IBnameAdd_->setEnabled(idle);
+    form_.IBnameAdd_->setEnabled(idle && isRead());
     form_.IBnameDelete_->setEnabled(idle && removable);
     form_.IBportAdd_->setEnabled(idle && ports_.canChange());
     form_.IBportDelete_->setEnabled(idle && ports_.canChange() && form_.IBportArray_->numberOfSelectedRows() > 0);
@@ -64,6 +66,8 @@ bool FLGaugeEditorController::confirmRemoval(const FLTableView& table, const cha
 
 void FLGaugeEditorController::addService()
 {
+    if (!isRead())
+        return;
     if (services_.numberOfRows() == gaugeSlotCount) {
         runAlert(&form_, {text("You can't add any more services to the Traffic gauges.", "Gauges"),
                           formatText(text("The number of services for gauges is limited to %d services.", "Gauges"),
@@ -104,7 +108,8 @@ void FLGaugeEditorController::endDialog(bool commit)
 {
     form_.IBnameArray_->cancelEditing();
     form_.IBportArray_->cancelEditing();
-    if (!commit)
+    // Services that were never read were not shown either, and would not be sent.
+    if (!commit || !isRead())
         return;
 
     FLMonitoredServicesBase& cached = *context_.records.monitoredServicesBase_;

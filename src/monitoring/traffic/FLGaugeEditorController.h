@@ -15,6 +15,8 @@ public:
 
 private:
     void showSelectedService();
+    /// Whether the services were read. Until they have, none can be added: the list would not be sent.
+    bool isRead() const { return context_.records.monitoredServicesBase_.isLoaded(); }
     void updateButtons();
     bool confirmRemoval(const FLTableView& table, const char* one, const char* many);
 

@@ -33,6 +33,7 @@ AlertForm::AlertForm()
     // Its buttons stand beside what they choose.
     IBmatrix_->hide();
     Column{
+        IBnotRead_,
         Group{antivandal("When an attack is detected"),
               Column{
                   Row{stop, Width(56, IBstopPeriodField_), IBstopPeriodMenu_, Stretch{}},

@@ -26,6 +26,8 @@ struct AlertForm : QWidget {
     FL_WIDGET(QLineEdit, IBsenderField_);
     FL_WIDGET(QLineEdit, IBrecipientsField_);
     FL_WIDGET(QLineEdit, IBsmtpField_);
+    /// Says that the settings could not be read.
+    FL_WIDGET(QLabel, IBnotRead_);
 
     AlertForm();
 };

@@ -57,8 +57,9 @@ void FLAlertController::initTabViewValues()
     const FLSettings& settings = *records().gSettings;
     for (const auto& [box, option] : checkBoxes(form_))
         box->setChecked(settings.options.has(option));
-    form_.IBmatrix_->selectCellWithTag(settings.options.has(Option::AlertDialog) ? AlertForm::ShowAlert
-                                                                                 : AlertForm::StopAttacker);
+    form_.IBmatrix_->selectCellWithTag(!isRead()                                   ? -1
+                                       : settings.options.has(Option::AlertDialog) ? AlertForm::ShowAlert
+                                                                                   : AlertForm::StopAttacker);
     form_.IBsenderField_->setText(settings.mailSender.toString());
     form_.IBrecipientsField_->setText(settings.mailRecipients.toString());
     form_.IBsmtpField_->setText(settings.smtpServer.toString());
@@ -70,9 +71,11 @@ void FLAlertController::initTabViewValues()
     applyEnablingRules();
 }
 
+// All of the pane is settings, which would not be sent until they have been read.
 void FLAlertController::applyEnablingRules()
 {
-    if (locked()) {
+    showReadState(*form_.IBnotRead_, isRead());
+    if (locked() || !isRead()) {
         for (QWidget* control : controls())
             control->setEnabled(false);
         return;
@@ -105,7 +108,7 @@ void FLAlertController::unlockTabView()
 
 void FLAlertController::endEditing()
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     FLSettings& settings = *records().gSettings;
     for (const auto& [box, option] : checkBoxes(form_))
@@ -129,7 +132,7 @@ void FLAlertController::endFieldEditing()
 
 void FLAlertController::selectPeriod(int unit)
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     FLSettings& settings = *records().gSettings;
     if (settings.stopPeriodUnit != PeriodUnit::Infinite && !form_.IBstopPeriodField_->text().isEmpty())
@@ -144,7 +147,7 @@ void FLAlertController::selectPeriod(int unit)
 
 void FLAlertController::selectSound(int index)
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     const QString name = form_.IBsoundMenu_->itemText(index);
     FLSettings& settings = *records().gSettings;

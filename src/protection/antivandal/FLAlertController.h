@@ -19,7 +19,8 @@ private:
     void lockTabView() override;
     void unlockTabView() override;
 
-    /// Enables what the switches allow, and nothing while the pane is locked.
+    bool isRead() const { return records().gSettings.isLoaded(); }
+    /// Enables what the switches allow, and nothing while the pane is locked or the settings were never read.
     void applyEnablingRules();
     void endEditing();
     void endFieldEditing();

@@ -33,6 +33,10 @@ FLOptionsController::FLOptionsController(PaneContext& context)
 // The sensitivities are redrawn too: after a switch the old levels would stay on show.
 void FLOptionsController::initTabViewValues()
 {
+    // The counter is fetched at the start and on each attack; one that could not be read then is asked for again.
+    if (!records().gAttackRecord.isLoaded() && records().MPGetAttackRecord() == PortStatus::Success)
+        showCounter(true);
+    enableControls();
     const FLSettings& settings = *records().gSettings;
     for (size_t tag = 0; tag < form_.IBmatrix_.size(); ++tag)
         form_.IBmatrix_[tag]->setChecked(settings.options.has(detectionSwitches[tag]));
@@ -45,28 +49,37 @@ void FLOptionsController::initTabViewValues()
     }
 }
 
-QList<QWidget*> FLOptionsController::controls() const
+QList<QWidget*> FLOptionsController::settingsControls() const
 {
     QList<QWidget*> all(form_.IBmatrix_.begin(), form_.IBmatrix_.end());
-    all << form_.IBpingSensitivity_ << form_.IBscanSensitivity_ << form_.IBsynSensitivity_ << form_.IBresetCounter_;
+    all << form_.IBpingSensitivity_ << form_.IBscanSensitivity_ << form_.IBsynSensitivity_;
     return all;
+}
+
+// The switches and sensitivities are settings, which would not be sent until they have been read. The reset is a
+// command of its own.
+void FLOptionsController::enableControls()
+{
+    const bool read = records().gSettings.isLoaded();
+    for (QWidget* control : settingsControls())
+        control->setEnabled(!locked() && read);
+    form_.IBresetCounter_->setEnabled(!locked());
+    showReadState(*form_.IBnotRead_, read);
 }
 
 void FLOptionsController::lockTabView()
 {
-    for (QWidget* control : controls())
-        control->setEnabled(false);
+    enableControls();
 }
 
 void FLOptionsController::unlockTabView()
 {
-    for (QWidget* control : controls())
-        control->setEnabled(true);
+    enableControls();
 }
 
 void FLOptionsController::switchOptions(int tag)
 {
-    if (locked())
+    if (locked() || !records().gSettings.isLoaded())
         return;
     const bool on = form_.IBmatrix_[size_t(tag)]->isChecked();
     records().gSettings->options.set(detectionSwitches[size_t(tag)], on);
@@ -77,7 +90,7 @@ void FLOptionsController::switchOptions(int tag)
 
 void FLOptionsController::setSensitivity(FLSensitivityView* view, quint16 FLSettings::*field)
 {
-    if (locked())
+    if (locked() || !records().gSettings.isLoaded())
         return;
     (*records().gSettings).*field = quint16(view->value());
     records().MPSetSettings();
@@ -85,6 +98,12 @@ void FLOptionsController::setSensitivity(FLSensitivityView* view, quint16 FLSett
 
 void FLOptionsController::showCounter(bool waking)
 {
+    if (!records().gAttackRecord.isLoaded()) {
+        form_.IBattackCounter_->setValue(0);
+        for (QLabel* field : {form_.IBattackCountStart_, form_.IBattackLastType_, form_.IBattackLastDate_})
+            field->setText(text("Not read"));
+        return;
+    }
     const FLAttackRecord& record = *records().gAttackRecord;
     form_.IBattackCounter_->setValue(quint32(record.attackCount()));
     if (record.lastAttack == 0 && waking) {

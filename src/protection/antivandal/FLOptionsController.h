@@ -25,7 +25,10 @@ private:
     void showCounter(bool waking);
     void showCountStart(quint32 time);
     void resetAttackCounter();
-    QList<QWidget*> controls() const;
+    /// The controls that change the settings.
+    QList<QWidget*> settingsControls() const;
+    /// Enables what the lock and the records allow.
+    void enableControls();
 
     OptionsForm form_;
     FLLogConverter converter_;

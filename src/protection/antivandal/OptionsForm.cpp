@@ -49,6 +49,7 @@ OptionsForm::OptionsForm()
     IBattackCounter_->setAccessibleName(antivandal("Attacks counted"));
 
     Column{
+        IBnotRead_,
         Row{
             Group{antivandal("Detection"), Column(switches)},
             Column{

@@ -22,6 +22,8 @@ struct OptionsForm : QWidget {
     FL_WIDGET(QLabel, IBattackLastType_);
     FL_WIDGET(QLabel, IBattackLastDate_);
     FL_WIDGET(QPushButton, IBresetCounter_, text("Reset…", "Antivandal"));
+    /// Says that the settings could not be read.
+    FL_WIDGET(QLabel, IBnotRead_);
 
     OptionsForm();
 };

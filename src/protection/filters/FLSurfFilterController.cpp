@@ -102,8 +102,14 @@ void FLSurfFilterController::initTabViewValues()
     updateReadState();
 }
 
+// The switches are settings, the servers a list of their own; either would not be sent before it has been read.
 void FLSurfFilterController::updateReadState()
 {
+    const bool settingsRead = records().gSettings.isLoaded();
+    for (QWidget* control : std::initializer_list<QWidget*>{form_.IBcookiesStop_, form_.IBcookiesCount_,
+                                                            form_.IBhttpInfo_, form_.IBhttpReferer_})
+        control->setEnabled(!locked() && settingsRead);
+    showReadState(*form_.IBnotRead_, settingsRead);
     form_.IBadd_->setEnabled(!locked() && isRead());
     showReadState(*form_.IBarray_, isRead());
 }
@@ -126,10 +132,7 @@ void FLSurfFilterController::lockTabView()
 void FLSurfFilterController::unlockTabView()
 {
     model_.setLocked(false);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{form_.IBcookiesStop_, form_.IBcookiesCount_, form_.IBresetCounter_,
-                                         form_.IBhttpInfo_, form_.IBhttpReferer_})
-        control->setEnabled(true);
+    form_.IBresetCounter_->setEnabled(true);
     updateReadState();
     tableViewSelectionDidChange();
 }
@@ -170,7 +173,7 @@ void FLSurfFilterController::resetCookiesCounter()
 
 void FLSurfFilterController::switchParameter(QCheckBox* box, SurfSwitch flag)
 {
-    if (locked())
+    if (locked() || !records().gSettings.isLoaded())
         return;
     records().gSettings->surfSwitches.set(flag, box->isChecked());
     records().MPSetSettings();

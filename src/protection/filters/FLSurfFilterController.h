@@ -37,7 +37,7 @@ private:
 
     FLCookiesServerList& servers() const { return *records().gCookiesServerList; }
     bool isRead() const { return records().gCookiesServerList.isLoaded(); }
-    /// Enables Add as far as the lock and the list allow, and says in the list whether it was read.
+    /// Enables the switches and Add as far as the lock and the records allow, and says what was never read.
     void updateReadState();
     void push() const { records().MPSetCookiesServerList(); }
 

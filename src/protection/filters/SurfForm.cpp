@@ -11,6 +11,7 @@ SurfForm::SurfForm()
     IBarray_->setAccessibleName(text("Cookie servers", "Filters"));
     IBarray_->setEmptyHint(text("Add the servers whose cookies are to be refused.", "Filters"));
     Column{
+        IBnotRead_,
         Group{text("Cookies", "Filters"),
               Column{
                   IBcookiesStop_,

@@ -21,6 +21,8 @@ struct SurfForm : QWidget {
     FL_WIDGET(QPushButton, IBremove_, text("Remove"));
     FL_WIDGET(QCheckBox, IBhttpInfo_, text("Hide which browser and system you use", "Filters"));
     FL_WIDGET(QCheckBox, IBhttpReferer_, text("Hide the page that a link was followed from", "Filters"));
+    /// Says that the settings, which hold the switches, could not be read.
+    FL_WIDGET(QLabel, IBnotRead_);
 
     SurfForm();
 };

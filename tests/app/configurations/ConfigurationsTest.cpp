@@ -150,5 +150,31 @@ TEST_F(Configurations, ARemovalAsksAndSparesWhatBecameActiveMeanwhile)
     EXPECT_EQ(names(), QStringList({active, "Home"}));
 }
 
+TEST(ConfigurationsNeverRead, TheListSaysSoUntilItHasBeenRead)
+{
+    Standin standin;
+    Prompts prompts;
+    standin.kill();
+    RecordCache records;
+    records.fetchEverything();
+    FLConfigurationController controller(records, [] {});
+    const auto run = [&](bool read) {
+        prompts.handle("Configurations", [&](QDialog& dialog) {
+            EXPECT_EQ(find<FLTableView>(dialog, "IBarray_").unavailableHint(),
+                      read ? QString() : "This list could not be read from the firewall daemon.");
+            for (const char* button : {"IBrename_", "IBduplicate_"})
+                EXPECT_EQ(find<QPushButton>(dialog, button).isEnabled(), read) << button;
+            clickButton(dialog, "Done");
+        });
+        controller.showConfigurationEditorPanelWithParent(nullptr);
+        prompts.wait();
+    };
+    run(false);
+
+    standin.start();
+    records.fetchEverything();
+    run(true);
+}
+
 } // namespace
 } // namespace fenlock

@@ -36,7 +36,14 @@ TEST(Threshold, IsShownInTheLargestUnitThatKeepsItBelow1024)
 
 class Preferences : public DaemonTest {
 protected:
-    Preferences() { context.load(); }
+    enum class Daemon { Answers, Silent };
+
+    explicit Preferences(Daemon daemon = Daemon::Answers)
+    {
+        if (daemon == Daemon::Silent)
+            standin.kill();
+        context.load();
+    }
 
     QWidget& window() { return *preferences->window(); }
 
@@ -80,6 +87,65 @@ protected:
     PaneContext context{navigator};
     std::optional<FLPreferencesController> preferences;
 };
+
+/// Opened while the daemon does not answer, so that no record was ever read.
+class PreferencesNeverRead : public Preferences {
+protected:
+    PreferencesNeverRead() : Preferences(Daemon::Silent) {}
+
+    /// The widgets of this name on the panel that is shown.
+    QList<QWidget*> shown(const QString& name)
+    {
+        QList<QWidget*> widgets = window().findChildren<QWidget*>(name);
+        widgets.removeIf([](const QWidget* widget) { return !widget->isVisible(); });
+        return widgets;
+    }
+
+    QStringList enabled(const QStringList& names)
+    {
+        QStringList on;
+        for (const QString& name : names)
+            for (const QWidget* widget : shown(name))
+                if (widget->isEnabled())
+                    on << name;
+        return on;
+    }
+};
+
+TEST_F(PreferencesNeverRead, TheExportPanelsSaySoAndChangeNothingUntilTheDaemonAnswers)
+{
+    int failedSends = 0;
+    QObject::connect(&context.records, &RecordCache::pushFailed, [&] { ++failedSends; });
+    const std::vector<std::pair<int, QStringList>> panels{
+        {logPanel,
+         {"IBlogPeriodMatrix_", "IBlogFormatPopupButton_", "IBselectFolder_", "IBcleanLog_", "IBlogWhat0_",
+          "IBlogWhat2_"}},
+        {trafficPanel,
+         {"IBlogPeriodMatrix_", "IBlogFormatPopupButton_", "IBselectFolder_", "IBresetGauges_", "IBthresholdWarning_"}},
+    };
+    for (const auto& [panel, controls] : panels) {
+        SCOPED_TRACE(panel);
+        show(panel);
+        ASSERT_EQ(shown("IBnotRead_").size(), 1);
+        EXPECT_EQ(textOf(*shown("IBnotRead_").front()),
+                  "These settings could not be read from the firewall daemon. They can be changed once they have been "
+                  "read.");
+        EXPECT_EQ(enabled(controls), QStringList());
+    }
+    window().close();
+    EXPECT_EQ(failedSends, 0) << "closing sends nothing that was never read";
+
+    standin.start();
+    context.records.fetchEverything();
+    emit context.settingsImported(); // As the shell does when the daemon answers again.
+    preferences->showPanel();
+    for (const auto& [panel, controls] : panels) {
+        SCOPED_TRACE(panel);
+        show(panel);
+        EXPECT_TRUE(shown("IBnotRead_").isEmpty());
+        EXPECT_EQ(enabled(controls), controls);
+    }
+}
 
 TEST_F(Preferences, TheLogPanelSendsEachChangeAtOnce)
 {

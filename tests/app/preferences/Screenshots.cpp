@@ -11,7 +11,7 @@ using namespace test;
 
 class Screenshots : public DaemonTest {
 protected:
-    Screenshots() : DaemonTest(Standin::Content::Demo) { context.load(); }
+    Screenshots() : DaemonTest(Standin::Content::Demo) {}
 
     RecordingNavigator navigator;
     PaneContext context{navigator};
@@ -19,12 +19,26 @@ protected:
 
 TEST_F(Screenshots, Preferences)
 {
+    context.load();
     const QStringList names{"interface", "modem", "log", "traffic", "whois"};
     for (int panel = 0; panel < names.size(); ++panel) {
         context.defaults.setValue("Last Preference Panel Index", panel);
         FLPreferencesController preferences(context);
         preferences.showPanel();
         screenshot(*preferences.window(), "preferences-" + names[panel]);
+    }
+}
+
+TEST_F(Screenshots, PreferencesNeverRead)
+{
+    standin.kill();
+    context.load();
+    const QStringList names{"log", "traffic"};
+    for (int panel = 0; panel < names.size(); ++panel) {
+        context.defaults.setValue("Last Preference Panel Index", panel + 2);
+        FLPreferencesController preferences(context);
+        preferences.showPanel();
+        screenshot(*preferences.window(), "preferences-" + names[panel] + "-never-read");
     }
 }
 

@@ -25,6 +25,13 @@ TEST_F(Screenshots, Rules)
     screenshot(view(), "rules-no-network");
 }
 
+TEST_F(Screenshots, RulesNeverRead)
+{
+    standin.kill();
+    open();
+    screenshot(view(), "rules-never-read");
+}
+
 TEST_F(Screenshots, RuleEditor)
 {
     open();

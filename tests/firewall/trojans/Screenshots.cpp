@@ -29,5 +29,12 @@ TEST_F(Screenshots, Trojans)
     screenshotPages(pdf, "trojans-printed");
 }
 
+TEST_F(Screenshots, TrojansNeverRead)
+{
+    standin.kill();
+    open();
+    screenshot(view(), "trojans-never-read");
+}
+
 } // namespace
 } // namespace fenlock

@@ -103,6 +103,33 @@ TEST(RecordCache, AFailedFetchOfThePredefinedSetsRefillsThoseBeforeTheFailure)
     EXPECT_EQ(records.gPredefinedFirewall.generation(), generation) << "nothing was refilled";
 }
 
+TEST(RecordCache, TellsWhichPredefinedSetsWereEverRead)
+{
+    ScriptedPort port(ports::firewall);
+    RecordCache records;
+    const auto read = [&] {
+        QList<int> sets;
+        for (int index = -1; index <= int(records.gPredefinedFirewall->size()); ++index)
+            if (records.isPredefinedFirewallRead(index))
+                sets << index;
+        return sets;
+    };
+    int asked = 0; // The daemon garbles the third set.
+    port.answer(getPredefinedFirewall, padded("set", 258), [&] {
+        if (++asked == 2)
+            port.answer(getPredefinedFirewall, "junk");
+    });
+    EXPECT_EQ(records.MPGetPredefinedFirewall(), PortStatus::BadReply);
+    EXPECT_EQ(read(), QList<int>({0, 1}));
+
+    port.answer(getPredefinedFirewall, "junk");
+    records.MPGetPredefinedFirewall();
+    EXPECT_EQ(read(), QList<int>({0, 1})) << "what was read once stays read";
+    port.answer(getPredefinedFirewall, padded("set", 258));
+    EXPECT_EQ(records.MPGetPredefinedFirewall(), PortStatus::Success);
+    EXPECT_EQ(read(), QList<int>({0, 1, 2, 3, 4}));
+}
+
 TEST(RecordCache, AsksAgainLessAndLessOftenAndSoonAfterANotification)
 {
     RecordCache records;

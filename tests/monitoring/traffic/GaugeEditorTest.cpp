@@ -131,5 +131,39 @@ TEST_F(GaugeEditor, ThereIsRoomFor27Services)
     EXPECT_EQ(prompts.lastAlert().message, "The number of services for gauges is limited to 27 services.");
 }
 
+class GaugeEditorNeverRead : public TrafficPaneTest {
+protected:
+    GaugeEditorNeverRead()
+    {
+        standin.kill();
+        open();
+    }
+};
+
+TEST_F(GaugeEditorNeverRead, SaysSoTakesNoServiceAndSendsNothing)
+{
+    int failedSends = 0;
+    QObject::connect(&context.records, &RecordCache::pushFailed, [&] { ++failedSends; });
+    prompts.handle("Gauge Services", [&](QDialog& sheet) {
+        auto& names = find<FLTableView>(sheet, "IBnameArray_");
+        EXPECT_EQ(names.unavailableHint(), "This list could not be read from the firewall daemon.");
+        EXPECT_FALSE(find(sheet, "IBnameAdd_").isEnabled());
+        click(sheet, "IBok_");
+    });
+    choose(popUp(1), "Modify...");
+    prompts.wait();
+    EXPECT_EQ(failedSends, 0);
+
+    standin.start();
+    open();
+    prompts.handle("Gauge Services", [&](QDialog& sheet) {
+        EXPECT_TRUE(find<FLTableView>(sheet, "IBnameArray_").unavailableHint().isEmpty());
+        EXPECT_TRUE(find(sheet, "IBnameAdd_").isEnabled());
+        click(sheet, "IBcancel_");
+    });
+    choose(popUp(1), "Modify...");
+    prompts.wait();
+}
+
 } // namespace
 } // namespace fenlock

@@ -100,6 +100,16 @@ TEST_F(Screenshots, NeverRead)
     trusted.view().resize(smallestPaneSize);
     showWindow(trusted.view());
     screenshot(trusted.view(), "antivandal-trusted-group-never-read");
+    FLOptionsController options(context);
+    options.initTabViewValues();
+    options.view().resize(smallestPaneSize);
+    showWindow(options.view());
+    screenshot(options.view(), "antivandal-options-never-read");
+    FLAlertController alerts(context);
+    alerts.initTabViewValues();
+    alerts.view().resize(smallestPaneSize);
+    showWindow(alerts.view());
+    screenshot(alerts.view(), "antivandal-alerts-never-read");
 }
 
 TEST_F(Screenshots, Options)

@@ -98,5 +98,15 @@ TEST_F(Screenshots, Surf)
     click(surf.view(), "IBadd_");
 }
 
+TEST_F(Screenshots, SurfNeverRead)
+{
+    standin.kill();
+    context.load();
+    FLSurfFilterController surf(context);
+    surf.initTabViewValues();
+    surf.view().resize(smallestPaneSize);
+    screenshot(surf.view(), "filters-surf-never-read");
+}
+
 } // namespace
 } // namespace fenlock
