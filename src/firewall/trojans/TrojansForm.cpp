@@ -1,5 +1,7 @@
 #include "firewall/trojans/TrojansForm.h"
 
+#include "kit/look/Metrics.h"
+
 namespace fenlock {
 
 TrojansForm::TrojansForm()
@@ -16,6 +18,8 @@ TrojansForm::TrojansForm()
     Form{Field{text("TCP ports:", "Firewall"), IBTCPports_}, Field{text("UDP ports:", "Firewall"), IBUDPports_}}
         .attachTo(IBportsBox_, NoMargins);
     Column{Grow{IBarray_}, IBportsBox_}.attachTo(IBzoomableView_, NoMargins);
+    // The filter's box starts with its heading, which would stand close under the line.
+    IBnotRead_->setContentsMargins(0, 0, 0, metrics::spacing);
     Column{IBnotRead_, IBfilterBox_, Grow{IBzoomableView_}}.attachTo(this);
 }
 
