@@ -40,8 +40,15 @@ void FLTabViewFilterController::unlockTabView()
 void FLTabViewFilterController::updateReadState()
 {
     form_->IBmatrix_->setEnabled(!locked() && records().gSettings.isLoaded());
+    showReadState(*form_->IBnotRead_, records().gSettings.isLoaded());
     form_->IBadd_->setEnabled(!locked() && isRead());
     showReadState(*form_->IBarray_, isRead());
+}
+
+void FLTabViewFilterController::showSwitch(bool on)
+{
+    const int tag = !records().gSettings.isLoaded() ? -1 : on ? FilterListForm::FilterOn : FilterListForm::FilterOff;
+    form_->IBmatrix_->selectCellWithTag(tag);
 }
 
 void FLTabViewFilterController::selectAll()

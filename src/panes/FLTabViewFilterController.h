@@ -6,15 +6,17 @@
 #include "panes/FLTabViewController.h"
 #include "platform/Text.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace fenlock {
 
-/// What the forms of the filter lists share: the filter's switch, the list of entries and its three buttons. A
-/// subclass adds its own controls and lays them all out.
+/// What the forms of the filter lists share: the line that says when the settings were never read, the filter's
+/// switch, the list of entries and its three buttons. A subclass adds its own controls and lays them all out.
 struct FilterListForm : QWidget {
     enum SwitchTag { FilterOn = 0, FilterOff = 1 };
 
+    FL_WIDGET(QLabel, IBnotRead_);
     FL_WIDGET(RadioGroup, IBmatrix_, {{text("On"), FilterOn}, {text("Off"), FilterOff}}, Qt::Horizontal);
     FL_WIDGET(FLTableView, IBarray_);
     FL_WIDGET(QPushButton, IBadd_, text("Add…"));
@@ -47,6 +49,8 @@ protected:
     /// Enables the switch and Add as far as the lock and the records allow, and says in the list whether its record
     /// was read. For the subclass's `initTabViewValues`.
     void updateReadState();
+    /// Shows the filter's switch on or off; while the settings were never read, neither.
+    void showSwitch(bool on);
 
     /// The Add button.
     virtual void addEntry() = 0;

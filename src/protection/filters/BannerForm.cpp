@@ -10,6 +10,7 @@ BannerForm::BannerForm()
     IBarray_->setEmptyHint(
         text("Add the hosts and paths of the ads to refuse, or drop a web address here.", "Filters"));
     Column{
+        IBnotRead_,
         Row{text("Ad filter:", "Filters"), IBmatrix_, Stretch{}},
         Grow{IBarray_},
         Row{IBadd_, IBedit_, IBremove_, Stretch{}},

@@ -11,6 +11,7 @@ DataVaultForm::DataVaultForm()
     IBarray_->setAccessibleName(text("Data vault", "Filters"));
     IBarray_->setEmptyHint(text("Add the texts that must not leave this computer, such as a card number.", "Filters"));
     Column{
+        IBnotRead_,
         Row{text("Data filter:", "Filters"), IBmatrix_, Stretch{}},
         IBinfo_,
         Grow{IBarray_},

@@ -99,8 +99,7 @@ FLBannerFilterController::FLBannerFilterController(PaneContext& context)
 
 void FLBannerFilterController::initTabViewValues()
 {
-    const bool on = records().gSettings->filterSwitches.has(FilterSwitch::Ads);
-    form_.IBmatrix_->selectCellWithTag(on ? FilterListForm::FilterOn : FilterListForm::FilterOff);
+    showSwitch(records().gSettings->filterSwitches.has(FilterSwitch::Ads));
     model_.reloadData();
     updateReadState();
 }

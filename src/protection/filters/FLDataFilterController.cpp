@@ -106,8 +106,7 @@ FLDataFilterController::FLDataFilterController(PaneContext& context)
 
 void FLDataFilterController::initTabViewValues()
 {
-    const bool on = records().gSettings->filterSwitches.has(FilterSwitch::Data);
-    form_.IBmatrix_->selectCellWithTag(on ? FilterListForm::FilterOn : FilterListForm::FilterOff);
+    showSwitch(records().gSettings->filterSwitches.has(FilterSwitch::Data));
     updateInfoBox();
     model_.reloadData();
     updateReadState();

@@ -64,6 +64,13 @@ TEST_F(Screenshots, DataVault)
     screenshotPages(homePath("vault.pdf"), "filters-printed-data-vault");
 }
 
+TEST_F(Screenshots, DataVaultNeverRead)
+{
+    standin.kill();
+    open();
+    screenshot(view(), "filters-data-vault-never-read");
+}
+
 TEST_F(Screenshots, Banners)
 {
     context.load();

@@ -71,6 +71,12 @@ TEST_F(BannerFilter, AListThatWasNeverReadSaysSoAndTakesNoEntry)
     open();
     EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
     EXPECT_FALSE(find(view(), "IBmatrix_").isEnabled()) << "the switch is one of the settings, which were not read";
+    EXPECT_EQ(find<RadioGroup>(view(), "IBmatrix_").selectedTag(), -1) << "neither on nor off";
+    const QLabel& line = find<QLabel>(view(), "IBnotRead_");
+    EXPECT_FALSE(line.isHidden());
+    EXPECT_EQ(
+        line.text(),
+        "These settings could not be read from the firewall daemon. They can be changed once they have been read.");
     EXPECT_EQ(table().unavailableHint(), "This list could not be read from the firewall daemon.");
     EXPECT_FALSE(dropText(table(), "http://ads.example/x.gif"));
     EXPECT_EQ(rowCount(table()), 0);
@@ -78,6 +84,8 @@ TEST_F(BannerFilter, AListThatWasNeverReadSaysSoAndTakesNoEntry)
     standin.start();
     open();
     EXPECT_TRUE(find(view(), "IBadd_").isEnabled());
+    EXPECT_TRUE(find(view(), "IBmatrix_").isEnabled());
+    EXPECT_TRUE(find(view(), "IBnotRead_").isHidden());
     EXPECT_TRUE(table().unavailableHint().isEmpty());
 }
 
