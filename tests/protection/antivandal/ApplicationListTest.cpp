@@ -161,14 +161,7 @@ TEST_F(ApplicationList, AListThatWasNeverReadSaysSoAndCannotBeChanged)
         EXPECT_FALSE(find(view(), control).isEnabled()) << control;
     EXPECT_EQ(table().unavailableHint(), "This list could not be read from the firewall daemon.");
     EXPECT_FALSE(dropFiles({path}));
-    pane->setLocked(true);
-    pane->setLocked(false);
-    EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
-
-    standin.start();
-    open();
-    EXPECT_TRUE(find(view(), "IBadd_").isEnabled());
-    EXPECT_TRUE(table().unavailableHint().isEmpty());
+    expectAddOnlyOnceRead();
 }
 
 TEST_F(ApplicationList, AChangeThatIsNotSentIsNotLogged)

@@ -24,6 +24,17 @@ protected:
         standin.sync();
     }
 
+    /// Opens the pane on one blocked host, then lets one fetch fail: the record it fetches is kept, but not sent until
+    /// it has been read again.
+    void openWithAFailedFetch(PortStatus (RecordCache::*fetch)())
+    {
+        store({{.address = 0xC0000201, .endDate = -1}});
+        open();
+        standin.kill();
+        (context.records.*fetch)();
+        standin.start();
+    }
+
     /// Types a host into the editor and presses OK; `refusal` is the title of the sheet that should answer.
     void enterHost(const QString& address, const QString& period, const QString& unit, const QString& comment = {},
                    const QString& refusal = {})
@@ -214,24 +225,13 @@ TEST_F(StopList, AListThatWasNeverReadSaysSoAndTakesNoHost)
     prompts.wait();
     EXPECT_EQ(prompts.lastAlert().message, "The Stop List could not be read from the firewall daemon.");
     EXPECT_EQ(rowCount(table()), 0);
-    pane->setLocked(true);
-    pane->setLocked(false);
-    EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
-
-    standin.start();
-    open();
-    EXPECT_TRUE(find(view(), "IBadd_").isEnabled());
-    EXPECT_TRUE(table().unavailableHint().isEmpty());
+    expectAddOnlyOnceRead();
     EXPECT_TRUE(logged().isEmpty());
 }
 
 TEST_F(StopList, AChangeThatIsNotSentIsNotLogged)
 {
-    store({{.address = 0xC0000201, .endDate = -1}});
-    open();
-    standin.kill();
-    context.records.MPGetStopList(); // Kept, but not sent until it has been read again.
-    standin.start();
+    openWithAFailedFetch(&RecordCache::MPGetStopList);
     pane->addFromElsewhere(0xCB007101, 0, &view());
     selectRows(table(), {0, 1});
     prompts.answer("Remove many entries", "Remove");
@@ -243,11 +243,7 @@ TEST_F(StopList, AChangeThatIsNotSentIsNotLogged)
 // The trusted group would not be sent, and the host would be neither blocked nor trusted.
 TEST_F(StopList, NoHostMovesToATrustedGroupThatCannotBeSent)
 {
-    store({{.address = 0xC0000201, .endDate = -1}});
-    open();
-    standin.kill();
-    context.records.MPGetFriendList();
-    standin.start();
+    openWithAFailedFetch(&RecordCache::MPGetFriendList);
     selectRows(table(), {0});
     EXPECT_FALSE(findCommand(*contextMenu(table(), 0), "Move to Trusted Group").isEnabled());
     pane->switchToTrustedGroup();
@@ -258,11 +254,7 @@ TEST_F(StopList, NoHostMovesToATrustedGroupThatCannotBeSent)
 
 TEST_F(StopList, AHostThatStaysBlockedIsNotTrustedAsWell)
 {
-    store({{.address = 0xC0000201, .endDate = -1}});
-    open();
-    standin.kill();
-    context.records.MPGetStopList();
-    standin.start();
+    openWithAFailedFetch(&RecordCache::MPGetStopList);
     chooseContextCommand(table(), 0, "Move to Trusted Group");
     EXPECT_EQ(storedStopList().items.count(), 1);
     EXPECT_TRUE(storedFriendList().items.isEmpty());

@@ -143,13 +143,7 @@ TEST_F(SurfFilter, AListThatWasNeverReadSaysSoAndTakesNoServer)
     open();
     EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
     EXPECT_EQ(table().unavailableHint(), "This list could not be read from the firewall daemon.");
-    pane->setLocked(true);
-    pane->setLocked(false);
-    EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
-
-    standin.start();
-    open();
-    EXPECT_TRUE(find(view(), "IBadd_").isEnabled());
+    expectAddOnlyOnceRead();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/tables/ListView.h"
 #include "panes/FLTabController.h"
 
 #include "support/panes/DaemonTest.h"
@@ -28,6 +29,20 @@ protected:
     }
 
     QWidget& view() { return pane->view(); }
+
+    /// For a pane whose list was never read: unlocking does not turn its Add on; once the daemon answers again and
+    /// the pane is made anew, Add is on and the list no longer says that it was never read.
+    void expectAddOnlyOnceRead()
+    {
+        pane->setLocked(true);
+        pane->setLocked(false);
+        EXPECT_FALSE(find(view(), "IBadd_").isEnabled());
+
+        standin.start();
+        open();
+        EXPECT_TRUE(find(view(), "IBadd_").isEnabled());
+        EXPECT_TRUE(find<ListView>(view(), "IBarray_").unavailableHint().isEmpty());
+    }
 
     /// A switch from outside, and what the shell does about it.
     void switchConfiguration(const QString& name = "Copy")
