@@ -39,16 +39,23 @@ PortStatus RecordCache::fetch(Cached<Record>& cached, Get<Record> get)
     const quint64 ticket = ++cached.fetchesBegun_;
     Record fresh{};
     const PortStatus status = (client_.*get)(fresh);
+    return settle(cached, ticket, status, std::move(fresh), status == PortStatus::Success, get);
+}
+
+template <class Record>
+PortStatus RecordCache::settle(Cached<Record>& cached, quint64 ticket, PortStatus status, Record&& fresh, bool fills,
+                               Get<Record> get)
+{
     if (cached.generation_ > ticket)
         return PortStatus::Success;
 
     cached.lastFetch_ = status;
-    if (status == PortStatus::Success) {
+    if (fills) {
         cached.record_ = std::move(fresh);
         cached.generation_ = ticket;
-    } else {
-        awaitAnswerTo(get);
     }
+    if (status != PortStatus::Success)
+        awaitAnswerTo(get);
     return status;
 }
 
@@ -302,18 +309,11 @@ PortStatus RecordCache::MPGetPredefinedFirewall()
     PredefinedFirewalls fresh = cached.record_;
     int filled = 0;
     const PortStatus status = client_.FLMPGetPredefinedFirewall(fresh, filled);
-    if (cached.generation_ > ticket)
-        return PortStatus::Success;
-
-    cached.lastFetch_ = status;
-    if (filled > 0) {
-        cached.record_ = std::move(fresh);
-        cached.generation_ = ticket;
+    const PortStatus settled = settle(cached, ticket, status, std::move(fresh), filled > 0,
+                                      Get<PredefinedFirewalls>(&DaemonClient::FLMPGetPredefinedFirewall));
+    if (filled > 0 && cached.generation_ == ticket)
         predefinedFirewallsRead_ = std::max(predefinedFirewallsRead_, filled);
-    }
-    if (status != PortStatus::Success)
-        awaitAnswerTo(Get<PredefinedFirewalls>(&DaemonClient::FLMPGetPredefinedFirewall));
-    return status;
+    return settled;
 }
 
 PortStatus RecordCache::MPGetActiveConfiguratioName()

@@ -151,6 +151,11 @@ private:
 
     template <class Record>
     PortStatus fetch(Cached<Record>& cached, Get<Record> get);
+    /// What a get that began with `ticket` brought: `fresh` replaces the content when it `fills` it, unless a later
+    /// fetch was quicker; after a failure the daemon is asked again with `get`.
+    template <class Record>
+    PortStatus settle(Cached<Record>& cached, quint64 ticket, PortStatus status, Record&& fresh, bool fills,
+                      Get<Record> get);
     template <class Record>
     PortStatus push(const Cached<Record>& cached, PortStatus (DaemonClient::*set)(const Record&) const,
                     const ChangeLog& log = {});
