@@ -156,11 +156,12 @@ void FLSurfFilterController::showCounter()
     if (!spooler.isLoaded()) {
         form_.IBcookiesCounter_->clearValue();
         form_.IBcookiesCountStart_->setText(text("Not read"));
+        form_.IBresetCounter_->setEnabled(false);
         return;
     }
     if (!std::exchange(countStartShown_, true)) {
         showCountStart(spooler.lastCookieReset());
-        updateReadState();
+        form_.IBresetCounter_->setEnabled(!locked());
     }
     const quint32 count = spooler.cookiesCount();
     if (!form_.IBcookiesCounter_->hasValue() || count != form_.IBcookiesCounter_->value())
