@@ -119,6 +119,7 @@ TEST_F(Screenshots, NeverRead)
 
 TEST_F(Screenshots, Options)
 {
+    context.load();
     FLOptionsController options(context);
     options.initTabViewValues();
     options.view().resize(smallestPaneSize);
