@@ -1,15 +1,19 @@
 #include "firewall/rules/FLGeneralController.h"
 #include "firewall/trojans/FLTrojanController.h"
+#include "kit/controls/TALCDNumberView.h"
+#include "kit/forms/PopUpButton.h"
 #include "kit/forms/RadioGroup.h"
 #include "kit/tables/ListView.h"
 #include "panes/FLTabController.h"
 #include "protection/antivandal/FLAlertController.h"
+#include "protection/antivandal/FLApplicationListController.h"
 #include "protection/antivandal/FLOptionsController.h"
 #include "protection/filters/FLSurfFilterController.h"
 
 #include "support/panes/DaemonTest.h"
 #include "support/panes/RecordingNavigator.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 namespace fenlock {
@@ -50,18 +54,24 @@ const std::vector<Gated>& gatedPanes()
          make<FLOptionsController>,
          "IBnotRead_",
          settingsNotRead,
-         {"IBmatrix_0", "IBmatrix_8", "IBpingSensitivity_", "IBscanSensitivity_", "IBsynSensitivity_"}},
+         {"IBmatrix_0", "IBmatrix_8", "IBpingSensitivity_", "IBscanSensitivity_", "IBsynSensitivity_",
+          "IBresetCounter_"}},
         {"alerts",
          make<FLAlertController>,
          "IBnotRead_",
          settingsNotRead,
          {"IBmatrix_", "IBsoundCheck_", "IBemailCheck_", "IBstopPeriodMenu_"}},
         {"trojans", make<FLTrojanController>, "IBnotRead_", settingsNotRead, {"IBmatrix_"}},
+        {"applications",
+         make<FLApplicationListController>,
+         "IBnotRead_",
+         settingsNotRead,
+         {"IBmatrix_", "IBadd_", "IBdefaultBehavior_", "IBsystemBehavior_", "IBclassicBehavior_"}},
         {"surf filter",
          make<FLSurfFilterController>,
          "IBnotRead_",
          settingsNotRead,
-         {"IBcookiesStop_", "IBcookiesCount_", "IBhttpInfo_", "IBhttpReferer_"}},
+         {"IBcookiesStop_", "IBcookiesCount_", "IBhttpInfo_", "IBhttpReferer_", "IBresetCounter_"}},
     };
     return panes;
 }
@@ -122,16 +132,27 @@ TEST_F(NeverRead, EachPaneSaysSoAndKeepsItsControlsOffUntilTheDaemonAnswers)
         SCOPED_TRACE(gated.pane);
         EXPECT_EQ(said(gated, pane.view()), gated.said);
         EXPECT_EQ(enabledControls(gated, pane.view()), QStringList());
+        // An empty record's zeros are no one's choice, nor a count.
         for (const RadioGroup* choice : pane.view().findChildren<RadioGroup*>())
             EXPECT_EQ(choice->selectedTag(), -1) << "a choice that was never read is none";
+        for (const PopUpButton* menu : pane.view().findChildren<PopUpButton*>())
+            EXPECT_EQ(menu->currentIndex(), -1) << qPrintable(menu->objectName());
+        for (const QCheckBox* box : pane.view().findChildren<QCheckBox*>())
+            EXPECT_FALSE(box->isChecked()) << qPrintable(box->objectName());
+        for (const TALCDNumberView* counter : pane.view().findChildren<TALCDNumberView*>())
+            EXPECT_FALSE(counter->hasValue()) << qPrintable(counter->objectName());
         pane.setLocked(true);
         pane.setLocked(false);
         EXPECT_EQ(enabledControls(gated, pane.view()), QStringList()) << "unlocking does not turn them on";
     }
 
     standin.start();
-    // What the shell does when the daemon answers again.
+    // What the shell does when the daemon answers again; it reads the traffic block all along.
     context.records.fetchEverything();
+    ASSERT_TRUE(waitUntil([&] {
+        context.spooler.spool();
+        return context.spooler.isLoaded();
+    }));
     for (size_t row = 0; row < panes.size(); ++row) {
         const Gated& gated = gatedPanes()[row];
         FLTabViewController& pane = *panes[row];

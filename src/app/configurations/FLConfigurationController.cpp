@@ -150,9 +150,13 @@ void FLConfigurationController::finishDuplicateConfigurationPanel(const Configur
     const FLConfigurationManager& list = *records_.gConfigurationManager;
     if (indexOfConfiguration(list, name) == -1 || !isNewConfigurationName(list, typed))
         return;
-    records_.MPDuplicateConfiguration(name, ConfigurationName(typed));
+    const ConfigurationName copyName(typed);
+    records_.MPDuplicateConfiguration(name, copyName);
     refetchList();
-    form_.IBarray_->selectRow(records_.gConfigurationManager->names.count() - 1);
+    // The copy is found by its name. When the daemon made none, the configuration that was to be copied stays selected.
+    const FLConfigurationManager& fetched = *records_.gConfigurationManager;
+    const int copy = indexOfConfiguration(fetched, copyName);
+    form_.IBarray_->selectRow(copy != -1 ? copy : indexOfConfiguration(fetched, name));
 }
 
 void FLConfigurationController::finishRenameConfigurationPanel(const ConfigurationName& name, const QString& typed)
@@ -162,7 +166,9 @@ void FLConfigurationController::finishRenameConfigurationPanel(const Configurati
     if (index == -1 || !isNewConfigurationName(list, typed))
         return;
     const ConfigurationName newName(typed);
-    records_.MPRenameConfiguration(name, newName);
+    // A name that the daemon did not take is not shown: the list names what the daemon holds.
+    if (records_.MPRenameConfiguration(name, newName) != PortStatus::Success)
+        return;
     list.names[index] = newName;
     if (index == list.activeIndex) {
         *records_.gActiveConfigurationName = newName;
@@ -205,9 +211,10 @@ void FLConfigurationController::endDialog(bool select)
     if (select) {
         const std::optional<ConfigurationName> name = selectedName();
         const std::optional<int> row = form_.IBarray_->selectedRow();
-        if (name && row != records_.gConfigurationManager->activeIndex) {
-            *records_.gActiveConfigurationName = *name;
-            records_.MPSetActiveConfigurationName();
+        // A switch that the daemon did not take leaves the list marking the configuration whose records the tabs
+        // show.
+        if (name && row != records_.gConfigurationManager->activeIndex &&
+            records_.MPSetActiveConfigurationName(*name) == PortStatus::Success) {
             records_.gConfigurationManager->activeIndex = quint16(*row);
             records_.SwitchConfiguration();
             initEveryTab_();

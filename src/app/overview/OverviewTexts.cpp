@@ -57,7 +57,8 @@ QString alertListText(Bits<SettingsOption> options)
             list += text(" & ");
         list += text("Sound");
     }
-    return list;
+    // An empty row would read as one that was never filled.
+    return list.isEmpty() ? text("None") : list;
 }
 
 qint64 lastCleaningTime(const UserDefaults& defaults)

@@ -15,7 +15,7 @@ class UserDefaults;
 QString firewallModeText(FirewallMode mode);
 QString onOffText(bool on);
 
-/// The ways in which an attack is announced: "Dialog, Mail & Sound"; empty for none.
+/// The ways in which an attack is announced: "Dialog, Mail & Sound", or "None".
 QString alertListText(Bits<SettingsOption> options);
 
 /// The latest time in the default "Cleaning History"; -1 when nothing was ever cleaned.

@@ -30,7 +30,8 @@ bool FLSetEditorController::showSetEditorPanelWithParent(QWidget* over, int posi
     form_.IBarray_->deselectAll();
     array_.reloadData();
     form_.IBarray_->setFocus();
-    return form_.runModal(over) && bound_();
+    damaged_ = false;
+    return form_.runModal(over) && bound_() && !damaged_;
 }
 
 void FLSetEditorController::switchStatus(int tag)
@@ -50,7 +51,7 @@ std::vector<const RuleSet*> FLSetEditorController::chosenSets() const
 }
 
 // Add inserts every rule of the chosen sets, or none of them. A damaged set is the list's fault, not the user's: it
-// goes to the log, and the panel closes as after an Add that added nothing.
+// goes to the log, and the panel closes with nothing to send.
 bool FLSetEditorController::endDialog()
 {
     if (!bound_())
@@ -58,6 +59,7 @@ bool FLSetEditorController::endDialog()
     const std::vector<const RuleSet*> sets = chosenSets();
     if (const QString fault = faultOfRuleSets(sets, *records_.gWarehouse); !fault.isEmpty()) {
         systemLog(fault);
+        damaged_ = true;
         return true;
     }
     if (ruleSetsClash(sets, *records_.gFirewall)) {

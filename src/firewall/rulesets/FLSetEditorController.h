@@ -30,8 +30,9 @@ class FLSetEditorController : public QObject {
 public:
     explicit FLSetEditorController(RecordCache& records, const QVariant& sets = resourceList("RuleSets"));
 
-    /// Runs the panel modally. True when the user pressed Add: the caller then sends the firewall and the warehouse.
-    /// Add inserts nothing once `bound` answers false: the firewall is then another configuration's.
+    /// Runs the panel modally. True when the user pressed Add and the chosen sets could go in: the caller then sends
+    /// the firewall and the warehouse. Add inserts nothing once `bound` answers false: the firewall is then another
+    /// configuration's.
     bool showSetEditorPanelWithParent(QWidget* over, int position, std::function<bool()> bound);
 
     RuleSetsForm& panel() { return form_; }
@@ -46,7 +47,8 @@ private:
     RuleSetTable array_;
     std::function<bool()> bound_;
     int position_ = 0;
-    bool status_ = true; ///< Allow.
+    bool status_ = true;   ///< Allow.
+    bool damaged_ = false; ///< A chosen set was damaged, so Add changed nothing.
 };
 
 } // namespace fenlock

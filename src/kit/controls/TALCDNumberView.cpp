@@ -41,9 +41,18 @@ TALCDNumberView::TALCDNumberView(QWidget* parent) : QWidget(parent)
 
 void TALCDNumberView::setValue(quint32 value)
 {
-    if (value == value_)
+    if (value_ == value)
         return;
     value_ = value;
+    setAccessibleDescription(stringValue());
+    update();
+}
+
+void TALCDNumberView::clearValue()
+{
+    if (!value_)
+        return;
+    value_.reset();
     setAccessibleDescription(stringValue());
     update();
 }

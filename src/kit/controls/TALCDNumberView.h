@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace fenlock {
 
 /// A counter in seven-segment digits, right-aligned. Leading digits that don't fit are not shown.
@@ -11,9 +13,14 @@ class TALCDNumberView : public QWidget {
 public:
     explicit TALCDNumberView(QWidget* parent = nullptr);
 
-    quint32 value() const { return value_; }
+    /// 0 while it shows none.
+    quint32 value() const { return value_.value_or(0); }
     void setValue(quint32 value);
-    QString stringValue() const { return QString::number(value_); }
+    /// Shows no value: every cell is empty, as for a count that is not known.
+    void clearValue();
+    bool hasValue() const { return value_.has_value(); }
+    /// Empty while it shows none.
+    QString stringValue() const { return value_ ? QString::number(*value_) : QString(); }
 
     /// What the cells show, from left to right; a blank is an empty cell.
     QString cells() const;
@@ -25,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    quint32 value_ = 0;
+    std::optional<quint32> value_ = 0;
 };
 
 } // namespace fenlock

@@ -321,9 +321,14 @@ PortStatus RecordCache::MPGetActiveConfiguratioName()
     return fetch(gActiveConfigurationName, &DaemonClient::FLMPGetActiveConfiguratioName);
 }
 
-PortStatus RecordCache::MPSetActiveConfigurationName()
+PortStatus RecordCache::MPSetActiveConfigurationName(const ConfigurationName& name)
 {
-    return push(gActiveConfigurationName, &DaemonClient::FLMPSetActiveConfigurationName);
+    if (!gActiveConfigurationName.mayBeSent())
+        return reportChange(PortStatus::Withheld, gActiveConfigurationName.lastFetch_);
+    const PortStatus status = command(&DaemonClient::FLMPSetActiveConfigurationName, name);
+    if (status == PortStatus::Success)
+        gActiveConfigurationName.record_ = name;
+    return status;
 }
 
 PortStatus RecordCache::MPDeleteConfiguration(const ConfigurationName& name)

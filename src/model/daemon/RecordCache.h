@@ -109,8 +109,9 @@ public:
     PortStatus MPGetAttackRecord();
     PortStatus MPGetPredefinedFirewall();
     PortStatus MPGetActiveConfiguratioName();
-    /// Makes the configuration named in `gActiveConfigurationName` the active one.
-    PortStatus MPSetActiveConfigurationName();
+    /// Makes the configuration of that name the active one. `gActiveConfigurationName` takes the name only once the
+    /// daemon has: until then it names the configuration whose records the cache holds.
+    PortStatus MPSetActiveConfigurationName(const ConfigurationName& name);
 
     /// Fetches the eight records that belong to the active configuration.
     void SwitchConfiguration();

@@ -25,8 +25,8 @@ void FLSpooler::spool()
     // The runtime folder, once found private, stays so: only its owner can change what lies in it.
     if (blockPath_.isEmpty())
         blockPath_ = monitoredDataPath().valueOr({});
-    if (!blockPath_.isEmpty())
-        readMonitoredData(monitoredData_, blockPath_);
+    if (!blockPath_.isEmpty() && readMonitoredData(monitoredData_, blockPath_) == 0)
+        loaded_ = true;
 
     // Services may share ports, so together they can count more than there was.
     Flow other = gaugesCount(allTrafficSlot);

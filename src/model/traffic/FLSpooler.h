@@ -24,6 +24,8 @@ public:
     Flow gaugesCount(int slot) const;
     /// When the block was last read, in seconds since 1970.
     double sampleTime() const { return sampleTime_; }
+    /// Whether any read has succeeded. Until then every counter is zero, which nobody counted.
+    bool isLoaded() const { return loaded_; }
 
     quint32 cookiesCount() const { return monitoredData_.cookiesCount; }
     quint32 lastCookieReset() const { return monitoredData_.lastCookieReset; }
@@ -36,6 +38,7 @@ private:
     QString blockPath_; ///< Empty until the runtime folder is found.
     QTimer timer_;
     double sampleTime_ = 0;
+    bool loaded_ = false;
 };
 
 } // namespace fenlock

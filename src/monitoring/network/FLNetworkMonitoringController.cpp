@@ -2,6 +2,7 @@
 
 #include "kit/controls/PKBigTextWindow.h"
 #include "kit/prompts/Alert.h"
+#include "model/address/ServiceHost.h"
 #include "model/address/TFIPAddress.h"
 #include "model/daemon/DnsCheck.h"
 #include "panes/FirewallPassage.h"
@@ -236,8 +237,9 @@ void FLNetworkMonitoringController::showOutsideAddress()
     if (!mayPass(&form_, TAFirewallCheckDNSCommunication(records()) ? Passage::Open : Passage::DnsBlocked, refusal))
         return;
     // A name that gives no address is left for the query to fail on.
-    if (const std::vector<quint32> addresses = lookUpAddresses(service.section(':', 0, 0));
-        !addresses.empty() && !mayPass(&form_, firewallPassage(records(), addresses, httpPort), refusal))
+    const auto [host, port] = serviceHost(service, httpPort);
+    if (const std::vector<quint32> addresses = lookUpAddresses(host);
+        !addresses.empty() && !mayPass(&form_, firewallPassage(records(), addresses, port), refusal))
         return;
     form_.IBoutsideAddress_->setEnabled(false);
     outsideAddressQuery_.start(service, outsideAddressPath);

@@ -3,6 +3,7 @@
 #include "kit/controls/Links.h"
 #include "kit/printing/PrintOperation.h"
 #include "kit/prompts/Alert.h"
+#include "model/address/ServiceHost.h"
 #include "model/address/TFIPAddress.h"
 #include "model/address/TFIPConversion.h"
 #include "monitoring/whois/query/WhoisQuery.h"
@@ -19,7 +20,8 @@ namespace fenlock {
 namespace {
 
 constexpr char standardWhoisPath[] = "/usr/bin/whois";
-constexpr int whoisPort = 43;
+/// The tool's port, unless the server's entry names one after its host ("whois.example.net:4343").
+constexpr quint16 whoisPort = 43;
 /// What the whois tool answers when it cannot find a server; Debian's tool says 2 and names the host.
 constexpr int exitNoHost = 68;
 constexpr int exitUnknownServer = 2;
@@ -137,13 +139,12 @@ bool FLWhoisMonitoringController::normalizeQuery()
 
 bool FLWhoisMonitoringController::firewallLetsThrough(const QString& entry)
 {
-    const QString server = whoisServerHost(entry);
+    const auto [server, port] = serviceHost(entry, whoisPort);
     const bool dotted = TFIPAddress::findIPType(server) == AddressType::Dotted && TFIPAddress::checkIPString(server);
     return mayPass(
         &form_,
         firewallPassage(records(),
-                        dotted ? std::vector{TFIPAddress(server).unsignedLongValue()} : lookUpAddresses(server),
-                        whoisPort),
+                        dotted ? std::vector{TFIPAddress(server).unsignedLongValue()} : lookUpAddresses(server), port),
         {monitoring("If you want to perform a whois request, you will need to add a rule to allow DNS service from "
                     "your Macintosh to the Internet and from the Internet to your Macintosh."),
          monitoring("The Fenlock Firewall rules settings is currently blocking the Whois service."),
@@ -173,9 +174,10 @@ void FLWhoisMonitoringController::finishedWhois(int exitCode, QProcess::ExitStat
     if (!task_)
         return;
     output_ += task_->readAllStandardOutput();
-    const bool noHost = exitStatus == QProcess::NormalExit &&
-                        (exitCode == exitNoHost || (exitCode == exitUnknownServer &&
-                                                    lookUpAddresses(whoisServerHost(currentServer().name)).empty()));
+    const bool noHost =
+        exitStatus == QProcess::NormalExit &&
+        (exitCode == exitNoHost ||
+         (exitCode == exitUnknownServer && lookUpAddresses(serviceHost(currentServer().name, whoisPort).host).empty()));
     if (exitStatus == QProcess::NormalExit && exitCode == 0) {
         answerArrived();
         return;

@@ -14,6 +14,7 @@ ApplicationListForm::ApplicationListForm()
     IBarray_->setAccessibleName(text("Filtered applications", "Antivandal"));
     IBarray_->setEmptyHint(text("Add the applications whose connections you want to control.", "Antivandal"));
     Column{
+        IBnotRead_,
         IBmatrix_,
         Grow{IBarray_},
         Row{IBadd_, IBdelete_, Stretch{}},

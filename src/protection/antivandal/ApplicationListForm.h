@@ -6,6 +6,7 @@
 #include "kit/tables/FLTableView.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace fenlock {
@@ -22,6 +23,8 @@ struct ApplicationListForm : QWidget {
     FL_WIDGET(QCheckBox, IBsystemBehavior_, text("Let system programs connect", "Antivandal"));
     FL_WIDGET(QCheckBox, IBclassicBehavior_, text("Let programs of the compatibility layer connect", "Antivandal"));
     FL_WIDGET(PopUpButton, IBdefaultBehavior_);
+    /// Says that the list, which holds the choices below it too, could not be read.
+    FL_WIDGET(QLabel, IBnotRead_);
 
     ApplicationListForm();
 };

@@ -64,9 +64,15 @@ void FLAlertController::initTabViewValues()
     form_.IBrecipientsField_->setText(settings.mailRecipients.toString());
     form_.IBsmtpField_->setText(settings.smtpServer.toString());
     form_.IBsoundMenu_->setCurrentIndex(form_.IBsoundMenu_->findText(settings.alertSound.toString()));
-    form_.IBstopPeriodMenu_->selectItemWithTag(int(settings.stopPeriodUnit));
-    form_.IBstopPeriodField_->setText(
-        settings.stopPeriodUnit == PeriodUnit::Infinite ? text("Infinite") : QString::number(settings.stopPeriodValue));
+    // Settings that were never read are zeros, which are nobody's choice.
+    if (!isRead())
+        form_.IBstopPeriodMenu_->setCurrentIndex(-1);
+    else
+        form_.IBstopPeriodMenu_->selectItemWithTag(int(settings.stopPeriodUnit));
+    form_.IBstopPeriodField_->setText(!isRead() ? QString()
+                                      : settings.stopPeriodUnit == PeriodUnit::Infinite
+                                          ? text("Infinite")
+                                          : QString::number(settings.stopPeriodValue));
     fieldEdited_ = false;
     applyEnablingRules();
 }

@@ -126,14 +126,19 @@ FLApplicationListController::FLApplicationListController(PaneContext& context)
 
 void FLApplicationListController::initTabViewValues()
 {
+    // A list that was never read is empty, and its zeros would show choices that nobody made.
+    const bool read = isRead();
     const FLFilteredApplicationList& shown = list();
-    form_.IBmatrix_->selectCellWithTag(shown.mode.has(FLFilteredApplicationList::Mode::On)
+    form_.IBmatrix_->selectCellWithTag(!read ? -1
+                                       : shown.mode.has(FLFilteredApplicationList::Mode::On)
                                            ? ApplicationListForm::FilteringOn
                                            : ApplicationListForm::FilteringOff);
-    if (!form_.IBdefaultBehavior_->selectItemWithTag(shown.defaultBehaviour))
+    if (!read || !form_.IBdefaultBehavior_->selectItemWithTag(shown.defaultBehaviour))
         form_.IBdefaultBehavior_->setCurrentIndex(-1);
-    form_.IBsystemBehavior_->setChecked(!shown.flags.has(FLFilteredApplicationList::Flag::SystemApplicationsOff));
-    form_.IBclassicBehavior_->setChecked(!shown.flags.has(FLFilteredApplicationList::Flag::ClassicApplicationsOff));
+    form_.IBsystemBehavior_->setChecked(read &&
+                                        !shown.flags.has(FLFilteredApplicationList::Flag::SystemApplicationsOff));
+    form_.IBclassicBehavior_->setChecked(read &&
+                                         !shown.flags.has(FLFilteredApplicationList::Flag::ClassicApplicationsOff));
     rebuildAvatars();
     sortAndShow({});
     enableControls();
@@ -165,6 +170,7 @@ void FLApplicationListController::enableControls()
                                                             form_.IBclassicBehavior_, form_.IBmatrix_, form_.IBadd_})
         control->setEnabled(canChange);
     form_.IBdelete_->setEnabled(canChange && form_.IBarray_->numberOfSelectedRows() > 0);
+    showReadState(*form_.IBnotRead_, isRead());
     showReadState(*form_.IBarray_, isRead());
 }
 
@@ -311,7 +317,7 @@ void FLApplicationListController::switchFlag(const FLFilteredApplicationAvatar& 
 
 void FLApplicationListController::switchMode(int tag)
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     list().mode.set(FLFilteredApplicationList::Mode::On, tag == ApplicationListForm::FilteringOn);
     push();
@@ -329,7 +335,7 @@ void FLApplicationListController::switchClassicBehavior()
 
 void FLApplicationListController::switchBehavior(QCheckBox* box, FLFilteredApplicationList::Flag flag)
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     list().flags.set(flag, !box->isChecked());
     push();
@@ -337,7 +343,7 @@ void FLApplicationListController::switchBehavior(QCheckBox* box, FLFilteredAppli
 
 void FLApplicationListController::switchDefaultBehavior(int tag)
 {
-    if (locked())
+    if (locked() || !isRead())
         return;
     list().defaultBehaviour = quint8(tag);
     push();

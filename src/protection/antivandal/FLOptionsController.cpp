@@ -27,6 +27,7 @@ FLOptionsController::FLOptionsController(PaneContext& context)
     context.observeDaemon(frontEnd::attackCountIncreased, this, [this] {
         records().MPGetAttackRecord();
         showCounter(false);
+        enableControls();
     });
 }
 
@@ -57,13 +58,13 @@ QList<QWidget*> FLOptionsController::settingsControls() const
 }
 
 // The switches and sensitivities are settings, which would not be sent until they have been read. The reset is a
-// command of its own.
+// command of its own, offered once there is a count to reset.
 void FLOptionsController::enableControls()
 {
     const bool read = records().gSettings.isLoaded();
     for (QWidget* control : settingsControls())
         control->setEnabled(!locked() && read);
-    form_.IBresetCounter_->setEnabled(!locked());
+    form_.IBresetCounter_->setEnabled(!locked() && records().gAttackRecord.isLoaded());
     showReadState(*form_.IBnotRead_, read);
 }
 
@@ -99,7 +100,7 @@ void FLOptionsController::setSensitivity(FLSensitivityView* view, quint16 FLSett
 void FLOptionsController::showCounter(bool waking)
 {
     if (!records().gAttackRecord.isLoaded()) {
-        form_.IBattackCounter_->setValue(0);
+        form_.IBattackCounter_->clearValue();
         for (QLabel* field : {form_.IBattackCountStart_, form_.IBattackLastType_, form_.IBattackLastDate_})
             field->setText(text("Not read"));
         return;
@@ -125,7 +126,7 @@ void FLOptionsController::showCountStart(quint32 time)
 
 void FLOptionsController::resetAttackCounter()
 {
-    if (locked())
+    if (locked() || !records().gAttackRecord.isLoaded())
         return;
     confirm(form_.IBattackCounter_,
             irreversible(text("Do you really want to reset the attack counter?", "Antivandal"), text("Reset")), [this] {

@@ -87,7 +87,7 @@ FLSurfFilterController::FLSurfFilterController(PaneContext& context)
     timer_.setInterval(countInterval);
     connect(&timer_, &QTimer::timeout, this, &FLSurfFilterController::animate);
     timer_.start();
-    showCountStart(context.spooler.lastCookieReset());
+    showCounter();
     tableViewSelectionDidChange();
 }
 
@@ -99,16 +99,19 @@ void FLSurfFilterController::initTabViewValues()
     form_.IBhttpInfo_->setChecked(switches.has(SurfSwitch::HideInformation));
     form_.IBhttpReferer_->setChecked(switches.has(SurfSwitch::HideReferer));
     model_.reloadData();
+    showCounter();
     updateReadState();
 }
 
 // The switches are settings, the servers a list of their own; either would not be sent before it has been read.
+// The count comes from the traffic block: until that has been read there is no count to reset.
 void FLSurfFilterController::updateReadState()
 {
     const bool settingsRead = records().gSettings.isLoaded();
     for (QWidget* control : std::initializer_list<QWidget*>{form_.IBcookiesStop_, form_.IBcookiesCount_,
                                                             form_.IBhttpInfo_, form_.IBhttpReferer_})
         control->setEnabled(!locked() && settingsRead);
+    form_.IBresetCounter_->setEnabled(!locked() && context().spooler.isLoaded());
     showReadState(*form_.IBnotRead_, settingsRead);
     form_.IBadd_->setEnabled(!locked() && isRead());
     showReadState(*form_.IBarray_, isRead());
@@ -132,7 +135,6 @@ void FLSurfFilterController::lockTabView()
 void FLSurfFilterController::unlockTabView()
 {
     model_.setLocked(false);
-    form_.IBresetCounter_->setEnabled(true);
     updateReadState();
     tableViewSelectionDidChange();
 }
@@ -145,8 +147,24 @@ void FLSurfFilterController::selectAll()
 
 void FLSurfFilterController::animate()
 {
-    const quint32 count = context().spooler.cookiesCount();
-    if (count != form_.IBcookiesCounter_->value())
+    showCounter();
+}
+
+void FLSurfFilterController::showCounter()
+{
+    const FLSpooler& spooler = context().spooler;
+    if (!spooler.isLoaded()) {
+        form_.IBcookiesCounter_->clearValue();
+        form_.IBcookiesCountStart_->setText(text("Not read"));
+        form_.IBresetCounter_->setEnabled(false);
+        return;
+    }
+    if (!std::exchange(countStartShown_, true)) {
+        showCountStart(spooler.lastCookieReset());
+        form_.IBresetCounter_->setEnabled(!locked());
+    }
+    const quint32 count = spooler.cookiesCount();
+    if (!form_.IBcookiesCounter_->hasValue() || count != form_.IBcookiesCounter_->value())
         form_.IBcookiesCounter_->setValue(count);
 }
 
@@ -157,7 +175,7 @@ void FLSurfFilterController::showCountStart(quint32 time)
 
 void FLSurfFilterController::resetCookiesCounter()
 {
-    if (locked())
+    if (locked() || !context().spooler.isLoaded())
         return;
     confirm(form_.IBcookiesCounter_,
             irreversible(filters("Do you really want to reset the cookie counter?"), text("Reset")), [this] {

@@ -46,6 +46,8 @@ private:
     void selectAll() override;
 
     void animate();
+    /// Shows the count, and the first time that the traffic block has been read, the date since which it counts.
+    void showCounter();
     void showCountStart(quint32 time);
     void resetCookiesCounter();
     void switchParameter(QCheckBox* box, SurfSwitch flag);
@@ -61,6 +63,7 @@ private:
     FilterEntryEditor serverEditor_{FilterEntryForm::Kind::CookieServer};
     QTimer timer_;
     QString dateFormat_;
+    bool countStartShown_ = false;
     Mode currentMode_ = Mode::None;
 };
 

@@ -123,6 +123,43 @@ TEST_F(Configurations, RenamesAndMakesActive)
     EXPECT_EQ(tabsInitialized, 1);
 }
 
+// The records that the tabs show are those of the configuration that the daemon holds active.
+TEST_F(Configurations, WhatTheDaemonDidNotTakeIsNotShown)
+{
+    activateCopy("Travel");
+    daemon.FLMPSetActiveConfigurationName(active);
+    records.fetchEverything();
+    run([&](QDialog& dialog) {
+        auto& table = find<FLTableView>(dialog, "IBarray_");
+        standin.kill();
+        selectRows(table, {1});
+        nameInSheet("Rename Configuration", "Home");
+        click(dialog, "IBrename_");
+        prompts.wait();
+        EXPECT_EQ(columnTexts(table, "name"), QStringList({active, "Travel"}));
+
+        selectRows(table, {0});
+        nameInSheet("Duplicate Configuration", "Spare");
+        click(dialog, "IBduplicate_");
+        prompts.wait();
+        EXPECT_EQ(columnTexts(table, "name"), QStringList({active, "Travel"}));
+        EXPECT_EQ(table.selectedRows(), QList<int>{0}) << "no copy was made, so the copied row stays selected";
+
+        selectRows(table, {1});
+        click(dialog, "IBselect_");
+    });
+    EXPECT_EQ(records.gActiveConfigurationName->toString(), active);
+    EXPECT_EQ(records.gConfigurationManager->activeIndex, 0);
+    EXPECT_EQ(tabsInitialized, 0);
+
+    standin.start();
+    run([&](QDialog& dialog) {
+        EXPECT_EQ(textOf(dialog, "IBname_"), active);
+        EXPECT_EQ(find<FLTableView>(dialog, "IBarray_").selectedRows(), QList<int>{0});
+        clickButton(dialog, "Done");
+    });
+}
+
 TEST_F(Configurations, ARemovalAsksAndSparesWhatBecameActiveMeanwhile)
 {
     activateCopy("Travel");

@@ -62,8 +62,8 @@ TEST_F(Overview, WhatWasNeverReadSaysSo)
 {
     standin.kill();
     open();
-    for (const char* label : {"IBfirewallState_", "IBtrojansState_", "IBapplicationState_", "IBbannerState_",
-                              "IBstopListState_", "IBfriendListState_"})
+    for (const char* label : {"IBfirewallState_", "IBtrojansState_", "IBalertState_", "IBapplicationState_",
+                              "IBbannerState_", "IBstopListState_", "IBfriendListState_"})
         EXPECT_EQ(shown(label), "Not read") << label;
 
     standin.start();
@@ -71,6 +71,12 @@ TEST_F(Overview, WhatWasNeverReadSaysSo)
     pane->updateStopAndFriendLists();
     EXPECT_EQ(shown("IBstopListState_"), "   No hosts");
     EXPECT_EQ(shown("IBfriendListState_"), "Not read");
+
+    // What the shell does when the daemon answers again. The stand-in's settings choose no way of alerting.
+    context.records.fetchEverything();
+    pane->initTabViewValues();
+    EXPECT_EQ(shown("IBalertState_"), "None");
+    EXPECT_EQ(shown("IBfriendListState_"), "   No hosts");
 }
 
 TEST_F(Overview, ACountIsWrittenOnlyWhenItChanges)

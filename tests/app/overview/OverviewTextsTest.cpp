@@ -13,7 +13,7 @@ using enum SettingsOption;
 TEST(OverviewTexts, NameTheAlertsInTheOrderDialogMailSound)
 {
     const std::vector<std::pair<Bits<SettingsOption>, QString>> cases{
-        {{}, ""},
+        {{}, "None"},
         {{AlertDialog}, "Dialog"},
         {{AlertMail}, "Mail"},
         {{AlertSound}, "Sound"},

@@ -88,9 +88,14 @@ TEST_F(RuleSets, ADamagedSetIsLoggedAndAddsNothingWithoutAQuestion)
         clickButton(panel, "Add"); // An unexpected sheet would fail the test.
     });
     const LogCapture log;
-    EXPECT_TRUE(editor.showSetEditorPanelWithParent(&view(), 1, [] { return true; }));
+    EXPECT_FALSE(editor.showSetEditorPanelWithParent(&view(), 1, [] { return true; }))
+        << "nothing changed, so the rule list sends nothing";
     EXPECT_TRUE(log.contains("Rule 1 of the set \"Broken\""));
     EXPECT_EQ(context.records.gFirewall->rules.count(), 1);
+
+    prompts.handle("Add Rule Sets", [](QDialog& panel) { clickButton(panel, "Add"); });
+    EXPECT_TRUE(editor.showSetEditorPanelWithParent(&view(), 1, [] { return true; }))
+        << "an Add with no set chosen is sent, whatever the panel's last opening found";
 }
 
 TEST_F(RuleSets, ASwitchWhileThePanelIsOpenAddsNothingToTheNewConfiguration)

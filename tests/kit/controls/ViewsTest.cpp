@@ -25,6 +25,19 @@ TEST(TALCDNumberView, ShowsTheLastDigitsThatFit)
     }
 }
 
+TEST(TALCDNumberView, ACountThatIsNotKnownLeavesEveryCellEmpty)
+{
+    TALCDNumberView view;
+    view.resize(60, 19);
+    view.setValue(7);
+    view.clearValue();
+    EXPECT_EQ(view.cells(), "    ");
+    EXPECT_FALSE(view.hasValue());
+    EXPECT_EQ(view.accessibleDescription(), "");
+    view.setValue(0);
+    EXPECT_EQ(view.cells(), "   0");
+}
+
 TEST(TACenteredBox, FollowsItsParentAlongTheChosenAxes)
 {
     QWidget parent;

@@ -4,6 +4,8 @@
 
 #include "support/Testing.h"
 
+#include <QFile>
+
 namespace fenlock {
 namespace {
 
@@ -18,6 +20,23 @@ TEST(Spooler, OtherTrafficSubtractsEachShownServiceOnceAndStopsAtZero)
     FLSpooler spooler;
     spooler.setPopUpIndexes({1, 2, 1, 2});
     EXPECT_EQ(spooler.gaugesCount(otherTrafficSlot), (Flow{70, 0}));
+}
+
+TEST(Spooler, IsLoadedOnlyOnceABlockWasRead)
+{
+    QFile::remove(monitoredDataPath().valueOr({}));
+    FLSpooler spooler;
+    spooler.spool();
+    EXPECT_FALSE(spooler.isLoaded()) << "no block, so the counters' zeros were never read";
+    FLMonitoredData block;
+    block.cookiesCount = 3;
+    writeMonitoredData(block);
+    spooler.spool();
+    EXPECT_TRUE(spooler.isLoaded());
+    EXPECT_EQ(spooler.cookiesCount(), 3u);
+    QFile::remove(monitoredDataPath().valueOr({}));
+    spooler.spool();
+    EXPECT_TRUE(spooler.isLoaded()) << "what was read stays";
 }
 
 class Sampler : public testing::Test {

@@ -138,5 +138,16 @@ TEST_F(NetworkPane, AsksForTheOutsideAddressOnlyWhenAServiceIsNamed)
     EXPECT_EQ(bigText(), "203.0.113.9");
 }
 
+TEST_F(NetworkPane, TheFirewallIsAskedAboutThePortThatTheServiceNames)
+{
+    context.defaults.setValue("Address echo host", "127.0.0.1:8080");
+    blockOutgoingPort(8080);
+    open();
+    prompts.answer("The Fenlock Firewall rules settings is currently blocking the HTTP service.");
+    click(view(), "IBoutsideAddress_");
+    prompts.wait();
+    EXPECT_TRUE(find(view(), "IBoutsideAddress_").isEnabled()) << "no query was started";
+}
+
 } // namespace
 } // namespace fenlock

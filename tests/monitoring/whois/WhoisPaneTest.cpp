@@ -53,6 +53,20 @@ TEST_F(WhoisPane, AsksTheEnabledServersInTurnUntilOneKnowsTheDomain)
     EXPECT_FALSE(find(view(), "IBworkInProgress_").isVisible());
 }
 
+TEST_F(WhoisPane, TheFirewallIsAskedAboutThePortThatTheServerNames)
+{
+    const QString name = servers.add(known);
+    useServers({{0, name}});
+    blockOutgoingPort(name.section(':', 1).toUShort());
+    open();
+    prompts.answer("The Fenlock Firewall rules settings is currently blocking the Whois service.");
+    type(view(), "IBdomainAddress_", "example.test");
+    click(view(), "IBwhoisButton_");
+    prompts.wait();
+    EXPECT_TRUE(servers.queriesOf(name).isEmpty());
+    EXPECT_FALSE(pane->whoisStatus());
+}
+
 TEST_F(WhoisPane, SaysSoWhenNoServerKnowsTheDomainOrNoneIsOn)
 {
     const QString name = servers.add(unknown);

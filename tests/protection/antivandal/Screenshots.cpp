@@ -110,10 +110,16 @@ TEST_F(Screenshots, NeverRead)
     alerts.view().resize(smallestPaneSize);
     showWindow(alerts.view());
     screenshot(alerts.view(), "antivandal-alerts-never-read");
+    FLApplicationListController applications(context);
+    applications.initTabViewValues();
+    applications.view().resize(smallestPaneSize);
+    showWindow(applications.view());
+    screenshot(applications.view(), "antivandal-applications-never-read");
 }
 
 TEST_F(Screenshots, Options)
 {
+    context.load();
     FLOptionsController options(context);
     options.initTabViewValues();
     options.view().resize(smallestPaneSize);

@@ -92,6 +92,10 @@ TEST_F(Screenshots, Banners)
 
 TEST_F(Screenshots, Surf)
 {
+    ASSERT_TRUE(waitUntil([&] {
+        context.spooler.spool();
+        return context.spooler.isLoaded();
+    }));
     context.load();
     FLSurfFilterController surf(context);
     surf.initTabViewValues();

@@ -92,10 +92,21 @@ TEST_F(BannerFilter, AListThatWasNeverReadSaysSoAndTakesNoEntry)
 class SurfFilter : public PaneTest<FLSurfFilterController> {
 protected:
     FLTableView& table() { return find<FLTableView>(view(), "IBarray_"); }
+    const TALCDNumberView& counter() { return find<TALCDNumberView>(view(), "IBcookiesCounter_"); }
+
+    /// Reads the stand-in's traffic block, as the application does all along.
+    void readCounters()
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            context.spooler.spool();
+            return context.spooler.isLoaded();
+        }));
+    }
 };
 
 TEST_F(SurfFilter, SwitchesServersAndTheCounterReachTheDaemon)
 {
+    readCounters();
     open();
     EXPECT_EQ(textOf(view(), "IBcookiesCountStart_"), "Fenlock's first start");
     prompts.answer(text("Cookies Warning Options", "Filters"));
@@ -117,7 +128,25 @@ TEST_F(SurfFilter, SwitchesServersAndTheCounterReachTheDaemon)
     prompts.answer("Do you really want to reset the cookie counter?", "Reset");
     click(view(), "IBresetCounter_");
     EXPECT_NE(textOf(view(), "IBcookiesCountStart_"), "Fenlock's first start");
-    EXPECT_EQ(find<TALCDNumberView>(view(), "IBcookiesCounter_").value(), 0u);
+    EXPECT_TRUE(counter().hasValue());
+    EXPECT_EQ(counter().value(), 0u);
+}
+
+TEST_F(SurfFilter, ACountThatWasNeverReadShowsNoneAndCannotBeReset)
+{
+    open();
+    EXPECT_FALSE(counter().hasValue());
+    EXPECT_EQ(textOf(view(), "IBcookiesCountStart_"), "Not read");
+    EXPECT_FALSE(find(view(), "IBresetCounter_").isEnabled());
+    pane->setLocked(true);
+    pane->setLocked(false);
+    EXPECT_FALSE(find(view(), "IBresetCounter_").isEnabled());
+
+    readCounters();
+    ASSERT_TRUE(waitUntil([&] { return counter().hasValue(); })) << "the pane looks once a second";
+    EXPECT_EQ(counter().value(), 0u);
+    EXPECT_EQ(textOf(view(), "IBcookiesCountStart_"), "Fenlock's first start");
+    EXPECT_TRUE(find(view(), "IBresetCounter_").isEnabled());
 }
 
 TEST_F(SurfFilter, ARemovalAfterASwitchRemovesNothing)

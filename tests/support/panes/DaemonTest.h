@@ -14,6 +14,8 @@ protected:
 
     /// Has the daemon switch to a copy of the active configuration, as another front end would.
     void activateCopy(const QString& name = "Copy") const;
+    /// Has the daemon's firewall refuse outgoing TCP connections to `port`, and let everything else through.
+    void blockOutgoingPort(quint16 port);
 
     Standin standin;
     const DaemonClient& daemon = standin.client();

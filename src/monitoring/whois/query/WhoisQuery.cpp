@@ -19,10 +19,4 @@ QStringList whoisArguments(const QString& server, const QString& query)
     return arguments << query;
 }
 
-QString whoisServerHost(const QString& server)
-{
-    const qsizetype colon = server.lastIndexOf(':');
-    return colon > 0 && server.indexOf(':') == colon ? server.left(colon) : server;
-}
-
 } // namespace fenlock

@@ -11,7 +11,4 @@ QString reduceToDomain(const QString& hostName);
 /// The whois tool's arguments for asking `server` about `query`. A query that looks like an option stays a query.
 QStringList whoisArguments(const QString& server, const QString& query);
 
-/// The host of a server entry, which may name a port ("whois.example.net:4343").
-QString whoisServerHost(const QString& server);
-
 } // namespace fenlock

@@ -39,8 +39,6 @@ TEST(WhoisQuery, AQueryThatLooksLikeAnOptionStaysAQuery)
     EXPECT_EQ(whoisArguments("whois.example.net", "example.com"),
               QStringList({"-h", "whois.example.net", "example.com"}));
     EXPECT_EQ(whoisArguments("whois.example.net", "-i"), QStringList({"-h", "whois.example.net", "--", "-i"}));
-    EXPECT_EQ(whoisServerHost("127.0.0.1:4343"), "127.0.0.1");
-    EXPECT_EQ(whoisServerHost("whois.example.net"), "whois.example.net");
 }
 
 TEST(WhoisAnswer, RecognizesTheAnswersOfServersThatDoNotKnowTheDomain)
