@@ -2,12 +2,13 @@
 
 #include "platform/FileDescriptor.h"
 
+#include <QByteArrayList>
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
@@ -115,6 +116,72 @@ void removeLeftoversIn(const QByteArray& folder, const QByteArray& prefix)
     }
 }
 
+constexpr int linkLimit = 40; // The kernel's.
+
+/// The kernel's rule where it protects links: in a folder that everyone may write to and that keeps others' entries,
+/// only a link of the follower or of the folder's owner is followed.
+bool mayFollow(const struct stat& folder, const struct stat& link)
+{
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+/// The file that a write of `path` replaces or creates, with every link followed by the kernel's rule. A last link that
+/// leads nowhere is replaced itself. What lies beyond a missing folder is left as it is, for the write to fail on.
+Result<QByteArray> writtenFile(const QString& path)
+{
+    QByteArray given = QFile::encodeName(path);
+    if (!given.startsWith('/'))
+        given = QFile::encodeName(QDir::currentPath()) + '/' + given;
+    QList<QByteArray> rest = given.split('/');
+    rest.removeAll(QByteArray());
+    QByteArray reached; // Without links; empty for the root.
+    int links = 0;
+    while (!rest.isEmpty()) {
+        const QByteArray part = rest.takeFirst();
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            reached.truncate(std::max<qsizetype>(reached.lastIndexOf('/'), 0));
+            continue;
+        }
+        const QByteArray entry = reached + '/' + part;
+        struct stat status {};
+        struct stat led {};
+        if (lstat(entry, &status) != 0) {
+            rest.prepend(entry);
+            return rest.join('/');
+        }
+        if (!S_ISLNK(status.st_mode) || (rest.isEmpty() && stat(entry, &led) != 0)) {
+            reached = entry;
+            continue;
+        }
+        struct stat folder {};
+        if (stat(reached.isEmpty() ? "/" : reached.constData(), &folder) != 0)
+            return systemError("Cannot write " + path);
+        if (!mayFollow(folder, status)) {
+            const QString link =
+                links == 0 && rest.isEmpty() ? "it is" : "it leads through " + QFile::decodeName(entry) + ",";
+            return Error{"Cannot write " + path + ": " + link + " a link that another user made in a shared folder"};
+        }
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = readlink(entry, target.data(), target.size());
+        if (++links > linkLimit)
+            errno = ELOOP;
+        else if (length == ssize_t(target.size()))
+            errno = ENAMETOOLONG;
+        if (length < 0 || length == ssize_t(target.size()) || links > linkLimit)
+            return systemError("Cannot write " + path);
+        const QByteArray destination(target.data(), length);
+        if (destination.startsWith('/'))
+            reached.clear();
+        QList<QByteArray> parts = destination.split('/');
+        parts.removeAll(QByteArray());
+        rest = parts + rest;
+    }
+    return reached.isEmpty() ? QByteArray("/") : reached;
+}
+
 } // namespace
 
 Result<QByteArray> readFile(const QString& path, qint64 sizeLimit)
@@ -145,12 +212,15 @@ Result<QByteArray> readFile(const QString& path, qint64 sizeLimit)
 // leave its copy behind.
 Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptions& options)
 {
-    const QFileInfo named(path);
-    const QFileInfo target(named.exists() ? named.canonicalFilePath() : path);
+    const Result<QByteArray> target = writtenFile(path);
+    if (!target)
+        return target.error();
+    const QByteArray& destination = *target;
+    const qsizetype slash = destination.lastIndexOf('/');
+    const QByteArray folder = slash == 0 ? QByteArray("/") : destination.left(slash);
     if (options.createFolders)
-        QDir().mkpath(target.path());
+        QDir().mkpath(QFile::decodeName(folder));
 
-    const QByteArray destination = QFile::encodeName(target.filePath());
     struct stat old {};
     const bool replacing = stat(destination, &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
@@ -158,8 +228,7 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
     if (replacing && faccessat(AT_FDCWD, destination, W_OK, AT_EACCESS) != 0)
         return systemError("Cannot write " + path);
 
-    const QByteArray folder = QFile::encodeName(target.path());
-    const QByteArray prefix = temporaryPrefix(QFile::encodeName(target.fileName()));
+    const QByteArray prefix = temporaryPrefix(destination.sliced(slash + 1));
     removeLeftoversIn(folder, prefix);
 
     // Until the copy is the old file's owner's, and has its mode, nobody else may open it.
@@ -189,9 +258,11 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
 
 void removeLeftovers(const QString& path)
 {
-    const QFileInfo named(path);
-    const QFileInfo target(named.exists() ? named.canonicalFilePath() : path);
-    removeLeftoversIn(QFile::encodeName(target.path()), temporaryPrefix(QFile::encodeName(target.fileName())));
+    const Result<QByteArray> target = writtenFile(path);
+    if (!target)
+        return;
+    const qsizetype slash = target->lastIndexOf('/');
+    removeLeftoversIn(slash == 0 ? QByteArray("/") : target->left(slash), temporaryPrefix(target->sliced(slash + 1)));
 }
 
 Result<> keepPrivate(const QString& path)

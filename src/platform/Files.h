@@ -25,7 +25,10 @@ struct WriteOptions {
     bool durable = true;
 };
 
-/// Replaces a file atomically: readers, and a crash, see the old content or the new. A link's target is replaced.
+/// Replaces a file atomically: readers, and a crash, see the old content or the new. A link's target is replaced, but a
+/// link in a folder that everyone may write to and that keeps others' entries (/tmp) is followed only where the
+/// kernel's protection of links would follow it: when it is the writer's own or the folder owner's. Another user's
+/// link there is refused, and nothing is written.
 /// The new content is written to a file without a name where the file system allows it, so that a crash leaves
 /// nothing; what an earlier write of the same file left all the same is removed first.
 Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptions& options = {});

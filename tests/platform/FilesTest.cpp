@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fenlock {
 namespace {
@@ -135,6 +136,58 @@ TEST(Files, WritesThatAreKilledLeaveNothingBehind)
 
     ASSERT_TRUE(writeFile(target, "new"));
     EXPECT_EQ(filesIn(folder), QStringList{"store"});
+}
+
+// Where the kernel protects links, which Debian does, a link of another user in /tmp would lead a save to a file of
+// that user's choosing.
+TEST(Files, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelWouldFollowIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user's link can only be made by root";
+    constexpr uid_t writer = 0;
+    constexpr uid_t stranger = 4242;
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        const char* written;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"the writer's own", 01777, stranger, writer, "link", true},
+        {"another user's", 01777, writer, stranger, "link", false},
+        {"another user's, to a folder", 01777, writer, stranger, "folder link/target", false},
+        {"the folder owner's", 01777, stranger, stranger, "link", true},
+        {"another user's, in a folder without the sticky bit", 0777, writer, stranger, "link", true},
+        {"another user's, in a sticky folder that only its owner may change", 01755, writer, stranger, "link", true},
+    };
+    int number = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const QString outside = homePath(QString("outside %1").arg(++number));
+        const QString target = putFile(outside + "/target", "old");
+        const QString shared = homePath(QString("shared %1").arg(number));
+        ASSERT_TRUE(QDir().mkpath(shared));
+        QFile::link(target, shared + "/link");
+        QFile::link(outside, shared + "/folder link");
+        for (const char* name : {"/link", "/folder link"})
+            ASSERT_EQ(lchown(qPrintable(shared + name), test.linkOwner, test.linkOwner), 0);
+        ASSERT_EQ(chown(qPrintable(shared), test.folderOwner, test.folderOwner), 0);
+        ASSERT_EQ(chmod(qPrintable(shared), test.folderMode), 0);
+
+        const Result<> written = writeFile(shared + '/' + test.written, "new");
+
+        EXPECT_EQ(bool(written), test.follows) << (written ? "" : written.error().message.toStdString());
+        EXPECT_EQ(contentOf(target), test.follows ? "new" : "old");
+        if (!written) {
+            EXPECT_THAT(written.error().message.toStdString(),
+                        testing::EndsWith("link that another user made in a shared folder"));
+        }
+        EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"folder link", "link"}));
+        EXPECT_EQ(filesIn(outside), QStringList{"target"});
+    }
 }
 
 TEST(Paths, OnlyTheLibraryAndThePidFileAreMapped)
