@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -56,20 +57,67 @@ enum class Naming {
     Own,  ///< For file systems that make none such.
 };
 
+std::mutex copyNamingMutex;
+std::optional<CopyCreated> copyNaming;
+
+std::optional<CopyCreated> testCopyNaming()
+{
+    const std::scoped_lock lock(copyNamingMutex);
+    return copyNaming;
+}
+
+QByteArray newCopyPath(const QByteArray& folder, const QByteArray& prefix)
+{
+    return folder + '/' + prefix +
+           QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(randomDigits, '0');
+}
+
+/// Whether `path` still names the file open as `file`.
+bool stillNamed(int file, const QByteArray& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(file, &opened) == 0 && lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// Bounds the copies that a write gives up because sweeps took them; each of those needs a sweep in an instant.
+constexpr int namingAttempts = 32;
+
 /// A write's copy of the new content. A write holds a lock on it from start to end, which tells a leftover from the
 /// copy of a write that is still going on: locks end with their process.
 struct Temporary {
     Temporary(const QByteArray& folder, const QByteArray& prefix, Naming naming, mode_t mode)
-        : path(folder + '/' + prefix +
-               QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(randomDigits, '0'))
     {
-        if (naming == Naming::None)
+        if (naming == Naming::None) {
+            path = newCopyPath(folder, prefix);
             file = FileDescriptor(open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-        else
-            file = FileDescriptor(open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-        named = file && naming == Naming::Own;
-        if (file && flock(file.get(), LOCK_EX | LOCK_NB) != 0)
-            file = FileDescriptor();
+            if (file && flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+                file = FileDescriptor();
+            return;
+        }
+        // A copy named from the start is without its lock for an instant, in which another write's sweep can take it
+        // for a leftover. Such a copy is given up for another: one that is locked and still named is never swept.
+        const std::optional<CopyCreated> created = testCopyNaming();
+        for (int attempt = 0; attempt < namingAttempts; ++attempt) {
+            path = newCopyPath(folder, prefix);
+            FileDescriptor copy(open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            if (!copy && errno == EEXIST)
+                continue;
+            if (!copy)
+                return;
+            if (created && *created)
+                (*created)(QFile::decodeName(path));
+            const bool locked = flock(copy.get(), LOCK_EX | LOCK_NB) == 0;
+            if (locked && stillNamed(copy.get(), path)) {
+                file = std::move(copy);
+                named = true;
+                return;
+            }
+            if (!locked && stillNamed(copy.get(), path)) // A sweep holds it, and would remove it.
+                unlink(path);
+        }
+        errno = EAGAIN;
     }
     Q_DISABLE_COPY_MOVE(Temporary)
     ~Temporary()
@@ -234,7 +282,10 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
     // Until the copy is the old file's owner's, and has its mode, nobody else may open it.
     const bool setsMode = replacing || options.secret;
     const mode_t mode = options.secret ? privateMode : replacing ? old.st_mode & 07777 : options.newFileMode;
+    const bool namedFromTheStart = testCopyNaming().has_value();
     for (const Naming naming : {Naming::None, Naming::Own}) {
+        if (naming == Naming::None && namedFromTheStart)
+            continue;
         Temporary temporary(folder, prefix, naming, setsMode ? privateMode : mode);
         // Where the file system makes no file without a name, the copy gets one from the start.
         if (!temporary.file && naming == Naming::None)
@@ -263,6 +314,12 @@ void removeLeftovers(const QString& path)
         return;
     const qsizetype slash = target->lastIndexOf('/');
     removeLeftoversIn(slash == 0 ? QByteArray("/") : target->left(slash), temporaryPrefix(target->sliced(slash + 1)));
+}
+
+void nameCopiesFromTheStart(std::optional<CopyCreated> created)
+{
+    const std::scoped_lock lock(copyNamingMutex);
+    copyNaming = std::move(created);
 }
 
 Result<> keepPrivate(const QString& path)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -36,6 +37,13 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
 /// Removes what writes of this file left beside it when they were cut short, and only that: never the file of a write
 /// that is still going on. For a program's start, since a file may not be written again for a long time.
 void removeLeftovers(const QString& path);
+
+/// Told the name of each copy that a write makes, in the instant before the write locks it.
+using CopyCreated = std::function<void(const QString& copy)>;
+
+/// For tests: every write names its copy from the start, as where the file system makes no file without a name, and
+/// calls `created` when it is not empty. Given none, writes return to the file system's way.
+void nameCopiesFromTheStart(std::optional<CopyCreated> created);
 
 /// Makes a file that holds a secret the owner's alone (0600) when others may read or change it. A missing file, or one
 /// that belongs to another user, is left as it is.

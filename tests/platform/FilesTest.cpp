@@ -190,6 +190,67 @@ TEST(Files, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelWouldFollowIt)
     }
 }
 
+// The copy of a write is named for an instant before it is locked, where the file system makes no file without a
+// name; what another write's sweep does in that instant must cost no save.
+TEST(Files, ACopyThatWasNamedBeforeItsLockIsNeverSweptAway)
+{
+    const QString folder = homePath("named");
+    const QString target = putFile(folder + "/store", "old");
+    QFile held;
+    const std::pair<const char*, CopyCreated> sweeps[] = {
+        {"the sweep removes the copy", [&](const QString&) { removeLeftovers(target); }},
+        {"the sweep holds the copy locked",
+         [&](const QString& copy) {
+             held.setFileName(copy);
+             ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+             ASSERT_EQ(flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+         }},
+    };
+    for (const auto& [what, sweep] : sweeps) {
+        SCOPED_TRACE(what);
+        bool swept = false;
+        nameCopiesFromTheStart([&](const QString& copy) {
+            if (!std::exchange(swept, true))
+                sweep(copy);
+        });
+        const Result<> written = writeFile(target, what);
+        held.close();
+
+        EXPECT_TRUE(written) << written.error().message.toStdString();
+        EXPECT_TRUE(swept);
+        EXPECT_EQ(contentOf(target), what);
+        EXPECT_EQ(filesIn(folder), QStringList{"store"});
+    }
+}
+
+TEST(Files, TwoProcessesThatSaveOneFileWithNamedCopiesLoseNoSave)
+{
+    constexpr int savesEach = 1000;
+    const QString folder = homePath("saved twice");
+    const QString target = putFile(folder + "/store", "old");
+    nameCopiesFromTheStart(CopyCreated());
+    std::vector<pid_t> writers;
+    for (const char* content : {"first", "second"}) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) { // Tells how many of its saves failed.
+            int failed = 0;
+            for (int save = 0; save < savesEach; ++save)
+                failed += writeFile(target, content, {.durable = false}) ? 0 : 1;
+            _exit(std::min(failed, 255));
+        }
+        writers.push_back(writer);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+    }
+    EXPECT_THAT(contentOf(target), testing::AnyOf("first", "second"));
+    EXPECT_EQ(filesIn(folder), QStringList{"store"});
+}
+
 TEST(Paths, OnlyTheLibraryAndThePidFileAreMapped)
 {
     const QString root = qEnvironmentVariable("FENLOCK_ROOT");
