@@ -316,6 +316,23 @@ void removeLeftovers(const QString& path)
     removeLeftoversIn(slash == 0 ? QByteArray("/") : target->left(slash), temporaryPrefix(target->sliced(slash + 1)));
 }
 
+Result<> writeNotedFile(const QString& note, const QString& path, QByteArrayView content, const WriteOptions& options)
+{
+    if (Result<> noted = writeFile(note, QFile::encodeName(path), {.createFolders = true}); !noted)
+        return noted;
+    Result<> written = writeFile(path, content, options);
+    // A write that ended, well or not, has left nothing.
+    QFile::remove(note);
+    return written;
+}
+
+void removeNotedLeftovers(const QString& note)
+{
+    if (const Result<QByteArray> noted = readFile(note, PATH_MAX))
+        removeLeftovers(QFile::decodeName(*noted));
+    QFile::remove(note);
+}
+
 void nameCopiesFromTheStart(std::optional<CopyCreated> created)
 {
     const std::scoped_lock lock(copyNamingMutex);

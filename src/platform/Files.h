@@ -38,6 +38,14 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
 /// that is still going on. For a program's start, since a file may not be written again for a long time.
 void removeLeftovers(const QString& path);
 
+/// Writes a file whose path changes from one write to the next (an export): the path is kept in the file `note` while
+/// it is written, so that `removeNotedLeftovers` can find what the write left if it was cut short.
+Result<> writeNotedFile(const QString& note, const QString& path, QByteArrayView content,
+                        const WriteOptions& options = {});
+
+/// Removes what the write that `note` tells of left, and the note. For a program's start.
+void removeNotedLeftovers(const QString& note);
+
 /// Told the name of each copy that a write makes, in the instant before the write locks it.
 using CopyCreated = std::function<void(const QString& copy)>;
 
