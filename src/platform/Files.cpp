@@ -2,16 +2,18 @@
 
 #include "platform/FileDescriptor.h"
 
+#include <QByteArrayList>
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -55,20 +57,67 @@ enum class Naming {
     Own,  ///< For file systems that make none such.
 };
 
+std::mutex copyNamingMutex;
+std::optional<CopyCreated> copyNaming;
+
+std::optional<CopyCreated> testCopyNaming()
+{
+    const std::scoped_lock lock(copyNamingMutex);
+    return copyNaming;
+}
+
+QByteArray newCopyPath(const QByteArray& folder, const QByteArray& prefix)
+{
+    return folder + '/' + prefix +
+           QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(randomDigits, '0');
+}
+
+/// Whether `path` still names the file open as `file`.
+bool stillNamed(int file, const QByteArray& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(file, &opened) == 0 && lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// Bounds the copies that a write gives up because sweeps took them; each of those needs a sweep in an instant.
+constexpr int namingAttempts = 32;
+
 /// A write's copy of the new content. A write holds a lock on it from start to end, which tells a leftover from the
 /// copy of a write that is still going on: locks end with their process.
 struct Temporary {
     Temporary(const QByteArray& folder, const QByteArray& prefix, Naming naming, mode_t mode)
-        : path(folder + '/' + prefix +
-               QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(randomDigits, '0'))
     {
-        if (naming == Naming::None)
+        if (naming == Naming::None) {
+            path = newCopyPath(folder, prefix);
             file = FileDescriptor(open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-        else
-            file = FileDescriptor(open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-        named = file && naming == Naming::Own;
-        if (file && flock(file.get(), LOCK_EX | LOCK_NB) != 0)
-            file = FileDescriptor();
+            if (file && flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+                file = FileDescriptor();
+            return;
+        }
+        // A copy named from the start is without its lock for an instant, in which another write's sweep can take it
+        // for a leftover. Such a copy is given up for another: one that is locked and still named is never swept.
+        const std::optional<CopyCreated> created = testCopyNaming();
+        for (int attempt = 0; attempt < namingAttempts; ++attempt) {
+            path = newCopyPath(folder, prefix);
+            FileDescriptor copy(open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            if (!copy && errno == EEXIST)
+                continue;
+            if (!copy)
+                return;
+            if (created && *created)
+                (*created)(QFile::decodeName(path));
+            const bool locked = flock(copy.get(), LOCK_EX | LOCK_NB) == 0;
+            if (locked && stillNamed(copy.get(), path)) {
+                file = std::move(copy);
+                named = true;
+                return;
+            }
+            if (!locked && stillNamed(copy.get(), path)) // A sweep holds it, and would remove it.
+                unlink(path);
+        }
+        errno = EAGAIN;
     }
     Q_DISABLE_COPY_MOVE(Temporary)
     ~Temporary()
@@ -115,6 +164,72 @@ void removeLeftoversIn(const QByteArray& folder, const QByteArray& prefix)
     }
 }
 
+constexpr int linkLimit = 40; // The kernel's.
+
+/// The kernel's rule where it protects links: in a folder that everyone may write to and that keeps others' entries,
+/// only a link of the follower or of the folder's owner is followed.
+bool mayFollow(const struct stat& folder, const struct stat& link)
+{
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+/// The file that a write of `path` replaces or creates, with every link followed by the kernel's rule. A last link that
+/// leads nowhere is replaced itself. What lies beyond a missing folder is left as it is, for the write to fail on.
+Result<QByteArray> writtenFile(const QString& path)
+{
+    QByteArray given = QFile::encodeName(path);
+    if (!given.startsWith('/'))
+        given = QFile::encodeName(QDir::currentPath()) + '/' + given;
+    QList<QByteArray> rest = given.split('/');
+    rest.removeAll(QByteArray());
+    QByteArray reached; // Without links; empty for the root.
+    int links = 0;
+    while (!rest.isEmpty()) {
+        const QByteArray part = rest.takeFirst();
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            reached.truncate(std::max<qsizetype>(reached.lastIndexOf('/'), 0));
+            continue;
+        }
+        const QByteArray entry = reached + '/' + part;
+        struct stat status {};
+        struct stat led {};
+        if (lstat(entry, &status) != 0) {
+            rest.prepend(entry);
+            return rest.join('/');
+        }
+        if (!S_ISLNK(status.st_mode) || (rest.isEmpty() && stat(entry, &led) != 0)) {
+            reached = entry;
+            continue;
+        }
+        struct stat folder {};
+        if (stat(reached.isEmpty() ? "/" : reached.constData(), &folder) != 0)
+            return systemError("Cannot write " + path);
+        if (!mayFollow(folder, status)) {
+            const QString link =
+                links == 0 && rest.isEmpty() ? "it is" : "it leads through " + QFile::decodeName(entry) + ",";
+            return Error{"Cannot write " + path + ": " + link + " a link that another user made in a shared folder"};
+        }
+        std::array<char, PATH_MAX> target{};
+        const ssize_t length = readlink(entry, target.data(), target.size());
+        if (++links > linkLimit)
+            errno = ELOOP;
+        else if (length == ssize_t(target.size()))
+            errno = ENAMETOOLONG;
+        if (length < 0 || length == ssize_t(target.size()) || links > linkLimit)
+            return systemError("Cannot write " + path);
+        const QByteArray destination(target.data(), length);
+        if (destination.startsWith('/'))
+            reached.clear();
+        QList<QByteArray> parts = destination.split('/');
+        parts.removeAll(QByteArray());
+        rest = parts + rest;
+    }
+    return reached.isEmpty() ? QByteArray("/") : reached;
+}
+
 } // namespace
 
 Result<QByteArray> readFile(const QString& path, qint64 sizeLimit)
@@ -145,12 +260,15 @@ Result<QByteArray> readFile(const QString& path, qint64 sizeLimit)
 // leave its copy behind.
 Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptions& options)
 {
-    const QFileInfo named(path);
-    const QFileInfo target(named.exists() ? named.canonicalFilePath() : path);
+    const Result<QByteArray> target = writtenFile(path);
+    if (!target)
+        return target.error();
+    const QByteArray& destination = *target;
+    const qsizetype slash = destination.lastIndexOf('/');
+    const QByteArray folder = slash == 0 ? QByteArray("/") : destination.left(slash);
     if (options.createFolders)
-        QDir().mkpath(target.path());
+        QDir().mkpath(QFile::decodeName(folder));
 
-    const QByteArray destination = QFile::encodeName(target.filePath());
     struct stat old {};
     const bool replacing = stat(destination, &old) == 0;
     if (replacing && !S_ISREG(old.st_mode))
@@ -158,14 +276,16 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
     if (replacing && faccessat(AT_FDCWD, destination, W_OK, AT_EACCESS) != 0)
         return systemError("Cannot write " + path);
 
-    const QByteArray folder = QFile::encodeName(target.path());
-    const QByteArray prefix = temporaryPrefix(QFile::encodeName(target.fileName()));
+    const QByteArray prefix = temporaryPrefix(destination.sliced(slash + 1));
     removeLeftoversIn(folder, prefix);
 
     // Until the copy is the old file's owner's, and has its mode, nobody else may open it.
     const bool setsMode = replacing || options.secret;
     const mode_t mode = options.secret ? privateMode : replacing ? old.st_mode & 07777 : options.newFileMode;
+    const bool namedFromTheStart = testCopyNaming().has_value();
     for (const Naming naming : {Naming::None, Naming::Own}) {
+        if (naming == Naming::None && namedFromTheStart)
+            continue;
         Temporary temporary(folder, prefix, naming, setsMode ? privateMode : mode);
         // Where the file system makes no file without a name, the copy gets one from the start.
         if (!temporary.file && naming == Naming::None)
@@ -189,9 +309,34 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
 
 void removeLeftovers(const QString& path)
 {
-    const QFileInfo named(path);
-    const QFileInfo target(named.exists() ? named.canonicalFilePath() : path);
-    removeLeftoversIn(QFile::encodeName(target.path()), temporaryPrefix(QFile::encodeName(target.fileName())));
+    const Result<QByteArray> target = writtenFile(path);
+    if (!target)
+        return;
+    const qsizetype slash = target->lastIndexOf('/');
+    removeLeftoversIn(slash == 0 ? QByteArray("/") : target->left(slash), temporaryPrefix(target->sliced(slash + 1)));
+}
+
+Result<> writeNotedFile(const QString& note, const QString& path, QByteArrayView content, const WriteOptions& options)
+{
+    if (Result<> noted = writeFile(note, QFile::encodeName(path), {.createFolders = true}); !noted)
+        return noted;
+    Result<> written = writeFile(path, content, options);
+    // A write that ended, well or not, has left nothing.
+    QFile::remove(note);
+    return written;
+}
+
+void removeNotedLeftovers(const QString& note)
+{
+    if (const Result<QByteArray> noted = readFile(note, PATH_MAX))
+        removeLeftovers(QFile::decodeName(*noted));
+    QFile::remove(note);
+}
+
+void nameCopiesFromTheStart(std::optional<CopyCreated> created)
+{
+    const std::scoped_lock lock(copyNamingMutex);
+    copyNaming = std::move(created);
 }
 
 Result<> keepPrivate(const QString& path)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -25,7 +26,10 @@ struct WriteOptions {
     bool durable = true;
 };
 
-/// Replaces a file atomically: readers, and a crash, see the old content or the new. A link's target is replaced.
+/// Replaces a file atomically: readers, and a crash, see the old content or the new. A link's target is replaced, but a
+/// link in a folder that everyone may write to and that keeps others' entries (/tmp) is followed only where the
+/// kernel's protection of links would follow it: when it is the writer's own or the folder owner's. Another user's
+/// link there is refused, and nothing is written.
 /// The new content is written to a file without a name where the file system allows it, so that a crash leaves
 /// nothing; what an earlier write of the same file left all the same is removed first.
 Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptions& options = {});
@@ -33,6 +37,21 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
 /// Removes what writes of this file left beside it when they were cut short, and only that: never the file of a write
 /// that is still going on. For a program's start, since a file may not be written again for a long time.
 void removeLeftovers(const QString& path);
+
+/// Writes a file whose path changes from one write to the next (an export): the path is kept in the file `note` while
+/// it is written, so that `removeNotedLeftovers` can find what the write left if it was cut short.
+Result<> writeNotedFile(const QString& note, const QString& path, QByteArrayView content,
+                        const WriteOptions& options = {});
+
+/// Removes what the write that `note` tells of left, and the note. For a program's start.
+void removeNotedLeftovers(const QString& note);
+
+/// Told the name of each copy that a write makes, in the instant before the write locks it.
+using CopyCreated = std::function<void(const QString& copy)>;
+
+/// For tests: every write names its copy from the start, as where the file system makes no file without a name, and
+/// calls `created` when it is not empty. Given none, writes return to the file system's way.
+void nameCopiesFromTheStart(std::optional<CopyCreated> created);
 
 /// Makes a file that holds a secret the owner's alone (0600) when others may read or change it. A missing file, or one
 /// that belongs to another user, is left as it is.

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "standin/Evaluation.h"
 #include "standin/content/PredefinedFirewalls.h"
 #include "standin/state/ConfigurationEdits.h"
@@ -35,6 +36,8 @@ Answer answerPredefinedFirewall(FirewallMode mode)
 FirewallDaemon::FirewallDaemon(Store store, TrafficMeter& meter, Post post)
     : store_(std::move(store)), meter_(meter), post_(std::move(post))
 {
+    // The exported file holds the vault's keys, and the next export may go elsewhere.
+    removeNotedLeftovers(systemPath(exportNotePath));
     meter_.setServices(state().gaugeServices);
     meter_.resetCookies(state().lastCookieReset);
 }
@@ -295,7 +298,7 @@ Result<> FirewallDaemon::exportSettings(const QString& path)
     if (!keys)
         return keys.error();
     // The file carries the vault's keys, so it is the user's alone even where it replaces a file that was not.
-    return writeFile(path, encodeSettingsFile(state(), *keys), {.secret = true});
+    return writeNotedFile(systemPath(exportNotePath), path, encodeSettingsFile(state(), *keys), {.secret = true});
 }
 
 } // namespace fenlock::standin

@@ -7,6 +7,9 @@
 
 namespace fenlock::standin {
 
+/// Holds the path of a settings file while it is exported, so that the next start finds what an export cut short left.
+inline constexpr char exportNotePath[] = "/Library/Preferences/Tolvane/Fenlock/Standin.export";
+
 /// Answers the requests to the firewall daemon, and announces the changes.
 class FirewallDaemon {
 public:

@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace fenlock {
 namespace {
@@ -134,6 +135,119 @@ TEST(Files, WritesThatAreKilledLeaveNothingBehind)
     EXPECT_EQ(contentOf(target), content);
 
     ASSERT_TRUE(writeFile(target, "new"));
+    EXPECT_EQ(filesIn(folder), QStringList{"store"});
+}
+
+// Where the kernel protects links, which Debian does, a link of another user in /tmp would lead a save to a file of
+// that user's choosing.
+TEST(Files, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelWouldFollowIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user's link can only be made by root";
+    constexpr uid_t writer = 0;
+    constexpr uid_t stranger = 4242;
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        const char* written;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"the writer's own", 01777, stranger, writer, "link", true},
+        {"another user's", 01777, writer, stranger, "link", false},
+        {"another user's, to a folder", 01777, writer, stranger, "folder link/target", false},
+        {"the folder owner's", 01777, stranger, stranger, "link", true},
+        {"another user's, in a folder without the sticky bit", 0777, writer, stranger, "link", true},
+        {"another user's, in a sticky folder that only its owner may change", 01755, writer, stranger, "link", true},
+    };
+    int number = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const QString outside = homePath(QString("outside %1").arg(++number));
+        const QString target = putFile(outside + "/target", "old");
+        const QString shared = homePath(QString("shared %1").arg(number));
+        ASSERT_TRUE(QDir().mkpath(shared));
+        QFile::link(target, shared + "/link");
+        QFile::link(outside, shared + "/folder link");
+        for (const char* name : {"/link", "/folder link"})
+            ASSERT_EQ(lchown(qPrintable(shared + name), test.linkOwner, test.linkOwner), 0);
+        ASSERT_EQ(chown(qPrintable(shared), test.folderOwner, test.folderOwner), 0);
+        ASSERT_EQ(chmod(qPrintable(shared), test.folderMode), 0);
+
+        const Result<> written = writeFile(shared + '/' + test.written, "new");
+
+        EXPECT_EQ(bool(written), test.follows) << (written ? "" : written.error().message.toStdString());
+        EXPECT_EQ(contentOf(target), test.follows ? "new" : "old");
+        if (!written) {
+            EXPECT_THAT(written.error().message.toStdString(),
+                        testing::EndsWith("link that another user made in a shared folder"));
+        }
+        EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"folder link", "link"}));
+        EXPECT_EQ(filesIn(outside), QStringList{"target"});
+    }
+}
+
+// The copy of a write is named for an instant before it is locked, where the file system makes no file without a
+// name; what another write's sweep does in that instant must cost no save.
+TEST(Files, ACopyThatWasNamedBeforeItsLockIsNeverSweptAway)
+{
+    const QString folder = homePath("named");
+    const QString target = putFile(folder + "/store", "old");
+    QFile held;
+    const std::pair<const char*, CopyCreated> sweeps[] = {
+        {"the sweep removes the copy", [&](const QString&) { removeLeftovers(target); }},
+        {"the sweep holds the copy locked",
+         [&](const QString& copy) {
+             held.setFileName(copy);
+             ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+             ASSERT_EQ(flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+         }},
+    };
+    for (const auto& [what, sweep] : sweeps) {
+        SCOPED_TRACE(what);
+        bool swept = false;
+        nameCopiesFromTheStart([&](const QString& copy) {
+            if (!std::exchange(swept, true))
+                sweep(copy);
+        });
+        const Result<> written = writeFile(target, what);
+        held.close();
+
+        EXPECT_TRUE(written) << written.error().message.toStdString();
+        EXPECT_TRUE(swept);
+        EXPECT_EQ(contentOf(target), what);
+        EXPECT_EQ(filesIn(folder), QStringList{"store"});
+    }
+}
+
+TEST(Files, TwoProcessesThatSaveOneFileWithNamedCopiesLoseNoSave)
+{
+    constexpr int savesEach = 1000;
+    const QString folder = homePath("saved twice");
+    const QString target = putFile(folder + "/store", "old");
+    nameCopiesFromTheStart(CopyCreated());
+    std::vector<pid_t> writers;
+    for (const char* content : {"first", "second"}) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) { // Tells how many of its saves failed.
+            int failed = 0;
+            for (int save = 0; save < savesEach; ++save)
+                failed += writeFile(target, content, {.durable = false}) ? 0 : 1;
+            _exit(std::min(failed, 255));
+        }
+        writers.push_back(writer);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+    }
+    EXPECT_THAT(contentOf(target), testing::AnyOf("first", "second"));
     EXPECT_EQ(filesIn(folder), QStringList{"store"});
 }
 

@@ -5,6 +5,8 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fenlock {
 namespace {
@@ -67,6 +69,37 @@ TEST(UserDefaults, KeysThatWereEditedMeanwhileAreKept)
 
     EXPECT_EQ(UserDefaults().value("ours").toString(), "1");
     EXPECT_EQ(UserDefaults().value("theirs").toString(), "2");
+}
+
+TEST(UserDefaults, ProgramsThatShareTheFileKeepEachOthersKeys)
+{
+    constexpr int keysEach = 150;
+    std::vector<pid_t> programs;
+    for (const char* program : {"first", "second"}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            {
+                UserDefaults defaults;
+                for (int key = 0; key < keysEach; ++key) {
+                    defaults.setValue(QString("%1 %2").arg(program).arg(key), key);
+                    defaults.synchronize();
+                }
+            }
+            _exit(0);
+        }
+        programs.push_back(child);
+    }
+    for (const pid_t program : programs) {
+        int status = 0;
+        ASSERT_EQ(waitpid(program, &status, 0), program);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    const UserDefaults defaults;
+    EXPECT_EQ(defaults.keys().size(), 2 * keysEach);
+    EXPECT_EQ(defaults.value("first 149").toInt(), 149);
+    EXPECT_EQ(defaults.value("second 0").toInt(), 0);
 }
 
 TEST(UserDefaults, AnUnreadableFileIsReportedAndPutAside)

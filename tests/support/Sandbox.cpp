@@ -62,6 +62,7 @@ Sandbox::~Sandbox()
 {
     setFixedTime({});
     setNameService({});
+    nameCopiesFromTheStart({});
 }
 
 SessionBus::SessionBus() : folder_("/tmp/fenlock-bus-XXXXXX")

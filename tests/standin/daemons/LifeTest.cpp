@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/PropertyList.h"
+#include "standin/FirewallDaemon.h"
 #include "standin/state/Store.h"
 #include "support/Testing.h"
 #include "support/standin/Standin.h"
@@ -15,6 +16,8 @@
 
 #include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fenlock::test {
 namespace {
@@ -171,6 +174,35 @@ TEST(Life, KilledAtAnyMomentItKeepsWhatWasConfirmedAndMixesNothing)
     EXPECT_THAT(QDir(QFileInfo(systemPath(standin::storePath)).path()).entryList({".fenlock-*"}, QDir::Hidden),
                 testing::IsEmpty())
         << "the copies of the saves that were cut short";
+}
+
+// Where the file system makes no file without a name, the copy of an export has one while it is written.
+TEST(Life, WhatAnExportLeftWhenItWasKilledIsRemovedAtTheNextStart)
+{
+    Standin standin;
+    standin.kill();
+    const QString exports = homePath("exports");
+    const QString exported = putFile(exports + "/Saved.fenl", "an earlier export");
+    const pid_t exporter = fork(); // Exports as the stand-in does, and dies with its copy in place.
+    ASSERT_GE(exporter, 0);
+    if (exporter == 0) {
+        nameCopiesFromTheStart([&](const QString& copy) {
+            if (QFileInfo(copy).path() == exports)
+                _exit(0);
+        });
+        std::ignore = writeNotedFile(systemPath(standin::exportNotePath), exported, "keys", {.secret = true});
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(exporter, &status, 0), exporter);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto filesOfExports = [&] { return QDir(exports).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    ASSERT_EQ(filesOfExports().size(), 2) << "the copy that the export left";
+
+    standin.start();
+    EXPECT_EQ(filesOfExports(), QStringList{"Saved.fenl"});
+    EXPECT_EQ(contentOf(exported), "an earlier export");
+    EXPECT_FALSE(QFile::exists(systemPath(standin::exportNotePath)));
 }
 
 TEST(Life, TheStoreAndTheVaultKeysAreTheOwnersAloneAfterEverySave)

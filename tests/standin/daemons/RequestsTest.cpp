@@ -12,6 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fenlock::test {
 namespace {
@@ -289,6 +293,25 @@ TEST_F(Requests, ExportedSettingsComeBackOnAnotherInstallationWithAReadableVault
     ASSERT_EQ(vault.items.count(), 1);
     FLDataVaultListItemDecrypt(vault.items[0], *readVaultKeys());
     EXPECT_EQ(vault.items[0].data, "4111 1111");
+}
+
+TEST_F(Requests, AnExportToAnotherUsersLinkInASharedFolderIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user's link can only be made by root";
+    const QString shared = homePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
+    const QString other = putFile(homePath(".profile"), "the user's own");
+    QFile::link(other, shared + "/settings.fenl");
+    ASSERT_EQ(lchown(qPrintable(shared + "/settings.fenl"), 4242, 4242), 0);
+
+    client.FLMPExportSettings(shared + "/settings.fenl");
+    standin.sync();
+    EXPECT_EQ(contentOf(other), "the user's own");
+    EXPECT_TRUE(QFileInfo(shared + "/settings.fenl").isSymLink());
+    EXPECT_THAT(standin.errorOutput().toStdString(),
+                testing::HasSubstr("/tmp/settings.fenl: it is a link that another user made in a shared folder"));
 }
 
 TEST_F(Requests, BadRequestsAreLoggedAndChangeNothing)
