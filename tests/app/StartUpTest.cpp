@@ -3,6 +3,7 @@
 #include "app/AppTest.h"
 #include "platform/MessagePort.h"
 #include "support/ports/ScriptedPort.h"
+#include "support/widgets/Lists.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -193,6 +194,31 @@ TEST_F(StartUp, EveryStepOfTheStartHappensWhileOnlyTheFirstTabIsShown)
     standin.sync();
     const QByteArray log = contentOf(systemPath("/Library/Preferences/Tolvane/Fenlock/Log"));
     EXPECT_EQ(log.mid(log.size() - 124, 2), hex("0002")) << "the start is recorded";
+}
+
+class DemoStart : public AppTest {
+protected:
+    DemoStart() : AppTest(Standin::Content::Demo) {}
+};
+
+// The log is read as its list comes into view, not at the next poll.
+TEST_F(DemoStart, TheLogReachedBeforeOrRightAfterItsTabIsMadeShowsItsRecords)
+{
+    for (const bool tabsMade : {false, true}) {
+        SCOPED_TRACE(tabsMade ? "after" : "before");
+        quit();
+        app.emplace(authorization, true);
+        app->start();
+        if (tabsMade)
+            EXPECT_TRUE(waitUntil([] { return builtTabs() == 4; }));
+        else
+            EXPECT_EQ(builtTabs(), 1);
+        click(window(), "IBlogLink_");
+        EXPECT_GT(rowCount(find<FLTableView>(window(), "IBarray_")), 0);
+        EXPECT_TRUE(find<QCheckBox>(window(), "IBdisplayGeneral_").isChecked());
+        EXPECT_TRUE(find<QPushButton>(window(), "IBexportButton_").isEnabled());
+        EXPECT_TRUE(find<QPushButton>(window(), "IBclearButton_").isEnabled());
+    }
 }
 
 TEST(Instance, OnlyALiveOneKeepsAnotherOutAndGetsItsFile)
