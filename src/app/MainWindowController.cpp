@@ -111,18 +111,27 @@ void MainWindowController::showInterface()
     if (!locked_)
         SUAMainController::runOnFirstStart(context_.records);
     context_.sampler.startSampling();
-    if (locked_)
-        lockInterface();
+    // A tab that is made before the lock below is made locked, so that none takes a change meanwhile.
+    if (locked_) {
+        for (FLTabController* tab : tabControllers())
+            tab->setLocked(true);
+    }
     showTabViewNumber(firstTab(context_.defaults));
-    sendLifeRecord(LogKind::FrontEndStarted);
     IBwindow_.show();
     // The tabs that the window does not show yet, with their panes and what those observe, are made as soon as it
     // has been drawn: the window comes sooner, and the panes still follow every change from the start.
-    afterFirstDrawing(IBwindow_, this, [this] {
-        for (const Tab tab : {Tab::Overview, Tab::Firewall, Tab::Antivandal, Tab::Monitoring})
-            controllerOf(tab).loadTab();
-    });
+    afterFirstDrawing(IBwindow_, this, [this] { finishStart(); });
+}
 
+// In the order of a start that makes every tab first: the tabs, the lock, the start record, the files to open.
+void MainWindowController::finishStart()
+{
+    for (const Tab tab : {Tab::Overview, Tab::Firewall, Tab::Antivandal, Tab::Monitoring})
+        controllerOf(tab).loadTab();
+    if (locked_)
+        lockInterface();
+    sendLifeRecord(LogKind::FrontEndStarted);
+    isStarted_ = true;
     for (const QString& path : std::exchange(filesToOpen_, {}))
         openFile(path);
 }
@@ -145,7 +154,7 @@ void MainWindowController::sendLifeRecord(LogKind kind)
 
 void MainWindowController::openFile(const QString& path)
 {
-    if (activeTabController_)
+    if (isStarted_)
         settingsFiles_.openFile(path);
     else
         filesToOpen_ << path;

@@ -62,6 +62,7 @@ private:
     void lastInitStep();
     void observeChanges();
     void showInterface();
+    void finishStart();
     void sendLifeRecord(LogKind kind);
 
     void configurationChanged();
@@ -105,9 +106,10 @@ private:
     FLRenewickController renewick_{context_};
     FLTabController* activeTabController_ = nullptr;
 
-    QStringList filesToOpen_; ///< Those that came before the main window showed.
+    QStringList filesToOpen_; ///< Those that came before every tab was made.
     bool locked_;
     bool isInitialized_ = false;
+    bool isStarted_ = false; ///< Every tab is made, and the start recorded.
 };
 
 } // namespace fenlock

@@ -4,8 +4,9 @@ namespace fenlock {
 
 QList<int> serviceOrder(const QVariant& stored, const FLMonitoredServicesBase& base)
 {
-    // All traffic, then the web, FTP, mail and chat.
-    QVariantList candidates = stored.isValid() ? stored.toList() : QVariantList{allTrafficSlot, 1, 4, 6, 12};
+    // All traffic, then the web, FTP, mail and chat. A stored order that is not a list counts as none.
+    QVariantList candidates =
+        stored.typeId() == QMetaType::QVariantList ? stored.toList() : QVariantList{allTrafficSlot, 1, 4, 6, 12};
     for (int slot = 0; slot < gaugeSlotCount; ++slot)
         candidates << slot;
 

@@ -6,8 +6,8 @@
 
 namespace fenlock {
 
-/// The slots in the order in which they are shown: what is still valid of the `stored` order (the usual one when that
-/// is invalid), then every other slot that is in use.
+/// The slots in the order in which they are shown: what is still valid of the `stored` order (the usual one when none
+/// is stored, or what is stored is not a list), then every other slot that is in use.
 QList<int> serviceOrder(const QVariant& stored, const FLMonitoredServicesBase& base);
 
 QString serviceTitle(int slot, const FLMonitoredServicesBase& base);

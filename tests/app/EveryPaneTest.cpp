@@ -244,9 +244,12 @@ TEST_F(Switch, TheLockRefusesEveryChangeOnEveryPane)
             press(list ? *static_cast<QWidget*>(list) : window(), keys);
         if (list) {
             EXPECT_FALSE(dropText(*list, "10.1.2.3"));
+            // A copy changes nothing; the log keeps its selection through the lock.
+            const QStringList reading{"Copy", "Copy Source", "Copy Destination"};
             if (QMenu* menu = contextMenu(*list, rowCount(*list) > 0 ? 0 : -1)) {
                 for (QAction* action : menu->actions())
-                    if (action->isEnabled() && !action->menu() && !action->isSeparator())
+                    if (action->isEnabled() && !action->menu() && !action->isSeparator() &&
+                        !reading.contains(action->text()))
                         ADD_FAILURE() << "offered: " << action->text().toStdString();
                 menu->close();
             }

@@ -3,15 +3,41 @@
 #include "app/AppTest.h"
 #include "platform/MessagePort.h"
 #include "support/ports/ScriptedPort.h"
+#include "support/widgets/Lists.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSignalSpy>
+
+#include <thread>
 
 namespace fenlock {
 namespace {
 
 using namespace test;
 using StartUp = AppTest;
+
+/// The kinds of the records in the daemon's log, in their order.
+QByteArray loggedKinds()
+{
+    QByteArray kinds;
+    const QString path = systemPath("/Library/Preferences/Tolvane/Fenlock/Log");
+    const QByteArray log = QFile::exists(path) ? contentOf(path) : QByteArray();
+    for (qsizetype offset = log.size() % 124; offset < log.size(); offset += 124)
+        kinds += log.mid(offset, 2);
+    return kinds;
+}
+
+/// The tabs whose panes have been made.
+qsizetype builtTabs()
+{
+    return std::ranges::count_if(QApplication::allWidgets(), [](QWidget* widget) {
+        const auto* tab = dynamic_cast<TabForm*>(widget);
+        return tab && tab->IBpanes_->count() > 0;
+    });
+}
 
 TEST_F(StartUp, WaitsForTheDaemonAndKeepsAFileForLater)
 {
@@ -72,18 +98,11 @@ TEST_F(StartUp, AQuitBeforeAnyTabWasShownKeepsTheWindowsPlaceAndLeavesTheTabsSiz
 
 TEST_F(StartUp, TellsTheDaemonOfStartAndQuitUnlessThatIsSwitchedOff)
 {
-    const auto loggedKinds = [this] {
-        standin.sync();
-        QByteArray kinds;
-        const QByteArray log = contentOf(systemPath("/Library/Preferences/Tolvane/Fenlock/Log"));
-        for (qsizetype offset = log.size() % 124; offset < log.size(); offset += 124)
-            kinds += log.mid(offset, 2);
-        return kinds;
-    };
     launch();
     window().close();
     EXPECT_EQ(exitStatus, EXIT_SUCCESS);
     quit();
+    standin.sync();
     EXPECT_EQ(loggedKinds(), hex("0002 0003"));
 
     FLLogExportStruct record = standin.get(&DaemonClient::FLMPGetLogExportStruct);
@@ -91,7 +110,41 @@ TEST_F(StartUp, TellsTheDaemonOfStartAndQuitUnlessThatIsSwitchedOff)
     daemon.FLMPSetLogExportStruct(record);
     launch();
     quit();
+    standin.sync();
     EXPECT_EQ(loggedKinds(), hex("0002 0003"));
+}
+
+// The window comes before the tabs that it does not show, and the rest of the start follows those, in its order.
+TEST_F(StartUp, TheTabsAreMadeThenTheInterfaceIsLockedThenTheStartIsRecorded)
+{
+    app.emplace(authorization, false);
+    app->start();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(builtTabs(), 1);
+    // Asked from another thread, so that this one runs no event meanwhile: what was sent before is handled first.
+    std::thread([this] { standin.sync(); }).join();
+    EXPECT_EQ(loggedKinds(), "") << "recorded before the tabs were made";
+
+    EXPECT_TRUE(waitUntil([] { return builtTabs() == 4; }));
+    standin.sync();
+    EXPECT_EQ(loggedKinds(), hex("0002"));
+    app->showPane(Pane::StopList);
+    EXPECT_FALSE(find<QPushButton>(window(), "IBadd_").isEnabled());
+    app->showPane(Pane::Log);
+    EXPECT_FALSE(find<QCheckBox>(window(), "IBdisplayGeneral_").isEnabled());
+
+    // A file from the command line is offered once every tab is there.
+    quit();
+    app.emplace(authorization, true);
+    app->openFile("/somewhere/office.fenl");
+    qsizetype tabsWhenAsked = 0;
+    prompts.handle("Do you really want to import the setting named: \"office.fenl\"?", [&](QDialog& question) {
+        tabsWhenAsked = builtTabs();
+        question.reject();
+    });
+    app->start();
+    prompts.wait();
+    EXPECT_EQ(tabsWhenAsked, 4);
 }
 
 // Some of it follows the window's first drawing; none of it waits for a tab to be shown.
@@ -141,6 +194,31 @@ TEST_F(StartUp, EveryStepOfTheStartHappensWhileOnlyTheFirstTabIsShown)
     standin.sync();
     const QByteArray log = contentOf(systemPath("/Library/Preferences/Tolvane/Fenlock/Log"));
     EXPECT_EQ(log.mid(log.size() - 124, 2), hex("0002")) << "the start is recorded";
+}
+
+class DemoStart : public AppTest {
+protected:
+    DemoStart() : AppTest(Standin::Content::Demo) {}
+};
+
+// The log is read as its list comes into view, not at the next poll.
+TEST_F(DemoStart, TheLogReachedBeforeOrRightAfterItsTabIsMadeShowsItsRecords)
+{
+    for (const bool tabsMade : {false, true}) {
+        SCOPED_TRACE(tabsMade ? "after" : "before");
+        quit();
+        app.emplace(authorization, true);
+        app->start();
+        if (tabsMade)
+            EXPECT_TRUE(waitUntil([] { return builtTabs() == 4; }));
+        else
+            EXPECT_EQ(builtTabs(), 1);
+        click(window(), "IBlogLink_");
+        EXPECT_GT(rowCount(find<FLTableView>(window(), "IBarray_")), 0);
+        EXPECT_TRUE(find<QCheckBox>(window(), "IBdisplayGeneral_").isChecked());
+        EXPECT_TRUE(find<QPushButton>(window(), "IBexportButton_").isEnabled());
+        EXPECT_TRUE(find<QPushButton>(window(), "IBclearButton_").isEnabled());
+    }
 }
 
 TEST(Instance, OnlyALiveOneKeepsAnotherOutAndGetsItsFile)

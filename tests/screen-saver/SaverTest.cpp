@@ -32,6 +32,8 @@ TEST(ServiceOrder, KeepsWhatIsValidAndAppendsEveryOtherService)
     FLMonitoredServiceClean(base.services[5]);
 
     EXPECT_EQ(serviceOrder({}, base), QList<int>({27, 1, 4, 6, 0, 2, 3}));
+    for (const QVariant& notAList : {QVariant("3, 27"), QVariant(3), QVariant(QVariantMap{{"3", 27}})})
+        EXPECT_EQ(serviceOrder(notAList, base), QList<int>({27, 1, 4, 6, 0, 2, 3})) << notAList.typeName();
     EXPECT_EQ(serviceOrder(QVariantList{3, 99, 27, 5, -1, "x", 3}, base), QList<int>({3, 27, 0, 1, 2, 4, 6}));
     EXPECT_EQ(serviceOrder(QVariantList{27, 6, 4, 3, 2, 1}, base).back(), 0);
     EXPECT_EQ(serviceOrder(QVariantList{3}, {}), QList<int>{27});

@@ -81,7 +81,8 @@ void ExportPanelController::initPreferencePanel()
     QObject::connect(form.IBlogFormatPopupButton_, &PopUpButton::chosen, this,
                      &ExportPanelController::selectExportFormat);
     QObject::connect(form.IBlogPeriodMatrix_, &RadioGroup::clicked, this, &ExportPanelController::selectExportPeriod);
-    QObject::connect(form.IBlogCustomizedPeriod_, &QLineEdit::returnPressed, this, [this] {
+    // On Return, and when the field is left after a change.
+    QObject::connect(form.IBlogCustomizedPeriod_, &QLineEdit::editingFinished, this, [this] {
         if (exportIsRead() && storeCustomPeriod(amountKeepsSeconds()))
             sendExport();
     });

@@ -50,7 +50,7 @@ protected:
     /// Whether the export's record was read. Until it has, nothing in it can be changed: it would not be sent.
     virtual bool exportIsRead() const = 0;
     virtual void sendExport() = 0;
-    /// Whether the amount field's Return leaves the period's seconds as they are.
+    /// Whether the amount that the field sends, on Return or when it is left, leaves the period's seconds as they are.
     virtual bool amountKeepsSeconds() const { return false; }
 
     void initPreferencePanel() override;

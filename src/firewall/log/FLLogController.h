@@ -36,6 +36,9 @@ public:
     const FLExportPlugInManager& plugIns() const { return plugIns_; }
     void exportLog();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void lockTabView() override;
     void unlockTabView() override;

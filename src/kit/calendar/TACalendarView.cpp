@@ -69,12 +69,11 @@ void TACalendarView::present(CalendarDay day)
     update();
 }
 
-// The cells keep their size in a larger view: they hang from the top, centred, and a point beside them picks no day.
+// The cells share the view's size, inside its margin: a point picks the day drawn under it, and a point in the
+// margin, the day names or an empty cell picks none.
 MonthGrid TACalendarView::grid() const
 {
-    const QSize cells = sizeHint().shrunkBy({padding, padding, padding, padding});
-    const QRect area(QPoint(std::max(padding, (width() - cells.width()) / 2), padding), cells);
-    return {area, shown_.month, shown_.year, firstDayOfWeek_};
+    return {rect().adjusted(padding, padding, -padding, -padding), shown_.month, shown_.year, firstDayOfWeek_};
 }
 
 QSize TACalendarView::sizeHint() const

@@ -1,7 +1,6 @@
 #include "kit/calendar/TATimeField.h"
 
 #include "kit/calendar/CalendarTexts.h"
-#include "kit/forms/Layout.h"
 #include "kit/look/Shapes.h"
 
 #include <QMouseEvent>
@@ -12,6 +11,13 @@ namespace fenlock {
 namespace {
 
 constexpr QSize stepSize(20, 12);
+/// Right of the parts: a gap, the stepper and the margin.
+constexpr int stepperRoom = 2 + stepSize.width() + 3;
+/// Between the field's edge and its parts.
+constexpr int horizontalInset = 4;
+constexpr int verticalInset = 3;
+/// Between two parts, for the colon.
+constexpr int colonWidth = 4;
 
 } // namespace
 
@@ -54,11 +60,28 @@ void TATimeField::layOut()
         arrow->setFocusPolicy(Qt::NoFocus); // the Up and Down keys do the same
     }
 
-    Row{&hours_, QString(":"), &minutes_, QString(":"), &seconds_, Space{2}, Column{&stepUp_, &stepDown_}.spacing(0)}
-        .spacing(0)
-        .attachTo(this, NoMargins);
-    setContentsMargins(metrics::tightSpacing, 3, 3, 3);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize TATimeField::sizeHint() const
+{
+    const QSize part = hours_.sizeHint();
+    return {2 * horizontalInset + 3 * part.width() + 2 * colonWidth + stepperRoom, part.height() + 2 * verticalInset};
+}
+
+// Inside the field less its stepper, and an inset of 4: three parts of one width, whatever that leaves, 4 apart.
+void TATimeField::resizeEvent(QResizeEvent*)
+{
+    const int partsWidth = width() - stepperRoom - 2 * horizontalInset;
+    const int partWidth = std::max(0, (partsWidth - 2 * colonWidth) / 3);
+    const int partHeight = hours_.sizeHint().height();
+    const int top = (height() - partHeight) / 2;
+    for (const Part part : {Hours, Minutes, Seconds})
+        cells_[part]->setGeometry(horizontalInset + part * (partWidth + colonWidth), top, partWidth, partHeight);
+    const int stepLeft = width() - 3 - stepSize.width();
+    const int stepTop = (height() - 2 * stepSize.height()) / 2;
+    stepUp_.move(stepLeft, stepTop);
+    stepDown_.move(stepLeft, stepTop + stepSize.height());
 }
 
 void TATimeField::setTime(TimeOfDay time)
@@ -114,6 +137,15 @@ void TATimeField::paintEvent(QPaintEvent*)
     const QRectF cell = selectedCell().geometry();
     drawBox(painter, {cell.left() + 4, cell.bottom(), cell.width() - 8, 2}, 1,
             isEditing ? colors.accent : colors.border);
+
+    // The colons fill the gaps between the parts.
+    painter.setPen(colors.text);
+    for (const Part part : {Hours, Minutes}) {
+        const QRect before = cells_[part]->geometry();
+        const int gap = cells_[part + 1]->geometry().left() - before.right() - 1;
+        painter.drawText(QRect(before.right() + 1, before.top() - 1, gap, before.height()),
+                         Qt::AlignCenter | Qt::TextDontClip, QString(":"));
+    }
 }
 
 } // namespace fenlock

@@ -34,6 +34,8 @@ public:
     /// Ends the edit and marks the hours, as in a new field.
     void resetSelection();
 
+    QSize sizeHint() const override;
+
 signals:
     /// A step was made, or an edit ended with a valid number; setTime never sends it.
     void timeDidChange(fenlock::TimeOfDay time);
@@ -46,6 +48,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

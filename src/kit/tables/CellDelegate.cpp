@@ -37,8 +37,18 @@ struct CellLayout {
 
     QString shownText() const
     {
-        return textRect.isValid() ? QFontMetrics(font).elidedText(cell.text, Qt::ElideRight, textRect.width())
-                                  : QString();
+        if (!textRect.isValid())
+            return {};
+        return column.clipsText ? cell.text
+                                : QFontMetrics(font).elidedText(cell.text, Qt::ElideRight, textRect.width());
+    }
+
+    /// Whether the cell shows all of its text.
+    bool isTextWhole() const
+    {
+        if (!column.clipsText)
+            return shownText() == cell.text;
+        return !textRect.isValid() || QFontMetrics(font).horizontalAdvance(cell.text) <= textRect.width();
     }
 
     const ListModel& model;
@@ -86,6 +96,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     else
         painter->setPen(
             option.palette.color(cell.emphasis == Cell::Dimmed ? QPalette::PlaceholderText : QPalette::Text));
+    // A text that does not fit is cut where its room ends, before the cell's margin.
     painter->drawText(layout.textRect, int(layout.column.alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
                       layout.shownText());
 }
@@ -106,7 +117,7 @@ bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return false;
     const CellLayout layout(option, index);
-    const QString hidden = layout.shownText() == layout.cell.text ? QString() : layout.cell.text;
+    const QString hidden = layout.isTextWhole() ? QString() : layout.cell.text;
     QToolTip::showText(event->globalPos(), plainToolTip(hidden), view->viewport(), option.rect);
     return true;
 }

@@ -105,8 +105,10 @@ void ListHeader::enableSorting(const SortOrder& initial)
 void ListHeader::enableSorting(const SortOrder& initial, UserDefaults& defaults, const SortKeys& keys)
 {
     const QString saved = defaults.value(keys.column).toString();
-    enableSorting({sectionOf(saved) >= 0 ? saved : initial.column,
-                   defaults.value(keys.direction, int(initial.ascending)).toInt() == 1});
+    const bool readsDirection = !keys.directionNeedsColumn || defaults.contains(keys.column);
+    enableSorting(
+        {sectionOf(saved) >= 0 ? saved : initial.column,
+         readsDirection ? defaults.value(keys.direction, int(initial.ascending)).toInt() == 1 : initial.ascending});
     connect(this, &ListHeader::sortOrderChanged, this, [&defaults, keys](const SortOrder& order) {
         defaults.setValue(keys.column, order.column);
         defaults.setValue(keys.direction, int(order.ascending));

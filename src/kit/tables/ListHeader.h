@@ -20,6 +20,8 @@ public:
     struct SortKeys {
         QString column;    ///< Of the default that holds the column's identifier.
         QString direction; ///< Of the default that holds 1 for ascending, 0 for descending.
+        /// The direction is read only when a column is stored; without one, the initial order holds whole.
+        bool directionNeedsColumn = false;
     };
 
     explicit ListHeader(QWidget* parent);
@@ -47,7 +49,8 @@ public:
     /// From now on a click on the sorted column turns the order round, and one on another column sorts by that.
     void enableSorting(const SortOrder& initial);
 
-    /// The same, starting with the saved order if there is one, and saving it at each click.
+    /// The same, starting with the saved order if there is one, and saving it at each click. A saved column that the
+    /// list does not have gives way to the initial one.
     void enableSorting(const SortOrder& initial, UserDefaults& defaults, const SortKeys& keys);
 
     const SortOrder& sortOrder() const { return sortOrder_; }

@@ -21,6 +21,8 @@ struct TableColumn {
     /// Of text. Check boxes and lone pictures are centred.
     Qt::Alignment alignment = Qt::AlignLeft;
     Kind kind = Text;
+    /// A text that does not fit is cut where its room ends, rather than shortened with "…".
+    bool clipsText = false;
     /// Takes a share of the width that the table has to spare, or lacks. Without any, the last column does.
     bool grows = false;
     /// Whether its text can be typed into. Check boxes can always be clicked.

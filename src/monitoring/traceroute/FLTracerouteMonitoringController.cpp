@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QShortcut>
 
 namespace fenlock {
 namespace {
@@ -62,8 +63,13 @@ FLTracerouteMonitoringController::FLTracerouteMonitoringController(PaneContext& 
     }
     connect(form_.IBGoButton_, &QPushButton::clicked, this, &FLTracerouteMonitoringController::run);
     connect(form_.IBmapButton_, &QPushButton::clicked, this, &FLTracerouteMonitoringController::showOnMap);
-    connect(form_.IBtextField_, &QLineEdit::returnPressed, this, [this] {
-        if (!task_)
+    // Return is the trace button's key equivalent while it is the default button, that is while no trace runs: from
+    // anywhere in the pane, as a window's default button takes it.
+    auto* traceKey = new QShortcut(&form_);
+    traceKey->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    traceKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(traceKey, &QShortcut::activated, this, [this] {
+        if (form_.IBGoButton_->isDefault() && form_.IBGoButton_->isEnabled())
             form_.IBGoButton_->click();
     });
 }

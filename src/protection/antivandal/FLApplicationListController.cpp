@@ -27,6 +27,7 @@ std::vector<TableColumn> applicationColumns()
          .title = antivandal("Application"),
          .width = 260,
          .kind = TableColumn::PictureAndText,
+         .clipsText = true,
          .grows = true},
         {.identifier = "Status", .title = antivandal("Filtered"), .width = 72, .kind = TableColumn::CheckBox},
         {.identifier = "Connect", .title = antivandal("Connect"), .width = 72, .kind = TableColumn::Picture},

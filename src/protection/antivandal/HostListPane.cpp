@@ -44,7 +44,7 @@ HostListPane<Item>::HostListPane(PaneContext& context, std::vector<TableColumn> 
     table->setTableModel(&model_);
     table->header()->setAutosaveName(context.defaults, Traits::autosaveName);
     table->header()->enableSorting({"address", false}, context.defaults,
-                                   {Traits::sortColumnKey, Traits::sortDirectionKey});
+                                   {Traits::sortColumnKey, Traits::sortDirectionKey, true});
     connect(table->header(), &ListHeader::sortOrderChanged, this, [this, table] {
         sortArray();
         table->scrollSelectedRowsToVisibility();

@@ -182,15 +182,18 @@ TEST_F(Preferences, TheLogPanelSendsEachChangeAtOnce)
     clickButton(window(), "Empty the log after each export");
     EXPECT_TRUE(storedLog().options.has(ExportOption::EmptyLogAfterExport));
 
-    // An amount that was typed without Return is kept when the window closes on its panel, and only then.
+    // An amount is sent when the field is left, as on Return, and when the window closes on its panel.
     type(window(), "IBlogCustomizedPeriod_", "12");
+    press(window(), "Tab");
+    EXPECT_EQ(storedLog().period, (ExportPeriod{.minutes = 12}));
+    type(window(), "IBlogCustomizedPeriod_", "15");
     show(trafficPanel);
-    EXPECT_EQ(storedLog().period, (ExportPeriod{.minutes = 90}));
+    EXPECT_EQ(storedLog().period, (ExportPeriod{.minutes = 15}));
     show(logPanel);
-    type(window(), "IBlogCustomizedPeriod_", "12");
+    type(window(), "IBlogCustomizedPeriod_", "20");
     press(window(), "Ctrl+W");
     EXPECT_FALSE(window().isVisible());
-    EXPECT_EQ(storedLog().period, (ExportPeriod{.minutes = 12}));
+    EXPECT_EQ(storedLog().period, (ExportPeriod{.minutes = 20}));
 }
 
 TEST_F(Preferences, OpenWhereTheTallestPanelFitsAndNeverMoveWhenThereIsRoom)

@@ -29,7 +29,10 @@ TEST(SerialPorts, AreTheTtysOfHardware)
 
 TEST(SerialPorts, AModemThatEchoesAndBeginsWithABlankLineAnswersOK)
 {
-    for (const QByteArray answer : {"OK\r\n", "ATS0=0\r\r\nOK\r\n", "\r\n\r\nOK\r\n"}) {
+    // The last three end without a line end: with a second of silence, and with a full buffer.
+    for (const QByteArray& answer :
+         {QByteArray("OK\r\n"), QByteArray("ATS0=0\r\r\nOK\r\n"), QByteArray("\r\n\r\nOK\r\n"), QByteArray("OK"),
+          QByteArray("ATS0=0\r\r\nOK"), "OK" + QByteArray(300, '.')}) {
         PseudoModem modem(answer);
         EXPECT_EQ(SendMessageToModem({"pty", modem.path()}, secureCommand), 0) << answer.toStdString();
         EXPECT_EQ(modem.received(), "ATS0=0\r");
@@ -38,9 +41,11 @@ TEST(SerialPorts, AModemThatEchoesAndBeginsWithABlankLineAnswersOK)
 
 TEST(SerialPorts, AnErrorOrSilenceIsTriedThreeTimes)
 {
-    PseudoModem refusing("ATS0=0\r\r\nERROR\r\n");
-    EXPECT_EQ(SendMessageToModem({"pty", refusing.path()}, resetCommand), -1);
-    EXPECT_EQ(refusing.received(), "ATS0=3\rATS0=3\rATS0=3\r");
+    for (const char* answer : {"ATS0=0\r\r\nERROR\r\n", "ERROR"}) {
+        PseudoModem refusing(answer);
+        EXPECT_EQ(SendMessageToModem({"pty", refusing.path()}, resetCommand), -1);
+        EXPECT_EQ(refusing.received(), "ATS0=3\rATS0=3\rATS0=3\r");
+    }
 
     PseudoModem silent("");
     EXPECT_EQ(SendMessageToModem({"pty", silent.path()}, secureCommand), -1);

@@ -162,6 +162,15 @@ TEST(RuleSetList, DamagedEntriesAndMissingObjectsKeepTheirSetOut)
     EXPECT_TRUE(firewall.rules[3].flags.has(RuleFlag::Allow));
     EXPECT_EQ(warehouse.networks[3].useCount, 2);
     EXPECT_EQ(warehouse.services[0].useCount, 2);
+
+    // With room for one rule more, the first goes in and counts; the others are left out, uncounted.
+    while (firewall.rules.count() < RecordList<FLRule>::maxCount - 1)
+        firewall.rules.add(FLRule{.network = 2, .service = 2});
+    EXPECT_EQ(insertRuleSets({&good, &good}, false, firewall, warehouse, 0), 1);
+    EXPECT_EQ(firewall.rules.count(), RecordList<FLRule>::maxCount);
+    EXPECT_EQ(firewall.rules[0].name.toString(), "One");
+    EXPECT_EQ(warehouse.networks[3].useCount, 3);
+    EXPECT_EQ(warehouse.networks[1].useCount, 2);
 }
 
 } // namespace

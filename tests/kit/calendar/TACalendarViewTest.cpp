@@ -60,18 +60,25 @@ TEST_F(MonthView, FollowsADragAndReportsAtEveryRelease)
     EXPECT_THAT(told, ElementsAre(10, 10, 17));
 }
 
-TEST_F(MonthView, AWiderAndTallerViewKeepsItsCellsAndPicksNothingBesideThem)
+TEST_F(MonthView, TheCellsShareTheViewsSizeAndAPointOutsideThemPicksNoDay)
 {
-    const QRectF first = view.grid().dayCell(1);
-    view.resize(view.sizeHint() + QSize(200, 100));
-    EXPECT_EQ(view.grid().dayCell(1).size(), first.size());
-
-    const QRectF last = view.grid().dayCell(31);
-    for (const QPointF beside : {QPointF(view.width() - 3, last.center().y()), QPointF(3, cell(3, 0).y()), cell(3, 0),
-                                 QPointF(last.center().x(), last.bottom() + 20)})
-        clickAt(view, beside);
-    clickAt(view, last.center());
-    EXPECT_THAT(told, ElementsAre(10, 10, 10, 10, 31));
+    // Inside a margin of 4, seven columns and seven rows, the day names' first. August 2004 begins on a Sunday.
+    const struct {
+        QSize size;
+        QPointF seventeenth, thirtyFirst, dayName, emptyCell, margin;
+    } cases[] = {
+        {{120, 106}, {44, 53}, {44, 81}, {44, 11}, {60, 81}, {2, 50}},           // cells of 16 by 14, below the hint
+        {{288, 218}, {104, 109}, {104, 169}, {104, 19}, {144, 169}, {286, 109}}, // cells of 40 by 30
+    };
+    for (const auto& [size, seventeenth, thirtyFirst, dayName, emptyCell, margin] : cases) {
+        SCOPED_TRACE(size.width());
+        view.resize(size);
+        view.setDay({2004, 8, 10});
+        told.clear();
+        for (const QPointF point : {seventeenth, dayName, emptyCell, margin, thirtyFirst})
+            clickAt(view, point);
+        EXPECT_THAT(told, ElementsAre(17, 17, 17, 17, 31));
+    }
 }
 
 TEST_F(MonthView, ArrowKeysStayWithinTheMonth)

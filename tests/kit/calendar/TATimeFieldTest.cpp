@@ -84,6 +84,28 @@ TEST_F(TimeField, ClickingIntoAnotherPartCommits)
     EXPECT_EQ(shown(), "14:05:30");
 }
 
+// Less the stepper's 25 at the right, and an inset of 4 on both sides: three parts of a third of what 8 less leaves.
+TEST(TimeFieldParts, ShareTheFieldsWidthAsTheRuleSays)
+{
+    const struct {
+        int fieldWidth;
+        int partWidth;
+        std::array<int, 3> lefts;
+    } cases[] = {{125, 28, {4, 36, 68}}, {127, 28, {4, 36, 68}}, {128, 29, {4, 37, 70}}, {60, 6, {4, 14, 24}}};
+    for (const auto& [fieldWidth, partWidth, lefts] : cases) {
+        SCOPED_TRACE(fieldWidth);
+        TATimeField field;
+        field.resize(fieldWidth, field.sizeHint().height());
+        showWindow(field);
+        for (const auto& [name, left] :
+             {std::pair{"hours_", lefts[0]}, {"minutes_", lefts[1]}, {"seconds_", lefts[2]}}) {
+            const QRect part = find(field, name).geometry();
+            EXPECT_EQ(part.left(), left) << name;
+            EXPECT_EQ(part.width(), partWidth) << name;
+        }
+    }
+}
+
 TEST_F(TimeField, TheStepperServesTheMarkedPartAndWraps)
 {
     click(window, "stepUp_");

@@ -304,6 +304,48 @@ TEST_F(Table, TheTintReachesTheBottom)
             << band;
 }
 
+/// One long name after a picture, in a column that cuts its text or shortens it.
+struct LongNameModel : TableModel {
+    explicit LongNameModel(bool clips)
+        : TableModel({{.identifier = "name",
+                       .title = "Name",
+                       .width = 100,
+                       .kind = TableColumn::PictureAndText,
+                       .clipsText = clips,
+                       .grows = true}})
+    {
+    }
+    int numberOfRows() const override { return 1; }
+    QString identity(int) const override { return "one"; }
+    Cell cell(int, const TableColumn&) const override
+    {
+        return {"A name far too long for a narrow list", "Service Web"};
+    }
+};
+
+TEST(TableCells, ACutTextShowsWhatFitsAndAShortenedOneEndsInAnEllipsis)
+{
+    for (const bool clips : {true, false}) {
+        SCOPED_TRACE(clips ? "cut" : "shortened");
+        LongNameModel model(clips);
+        FLTableView table;
+        table.setTableModel(&model);
+        table.resize(500, 120);
+        showWindow(table);
+        const auto cellImage = [&] {
+            settle();
+            return table.viewport()->grab(table.visualRect(model.index(0, 0))).toImage();
+        };
+        const QImage wide = cellImage();
+        table.resize(150, 120);
+        const QImage narrow = cellImage();
+        ASSERT_LT(narrow.width(), wide.width() / 2);
+        // The narrow cell shows what the wide one shows of its text, up to its margin of 6.
+        const QRect shared(0, 0, narrow.width() - 6, narrow.height());
+        EXPECT_EQ(narrow.copy(shared) == wide.copy(shared), clips);
+    }
+}
+
 TEST(Outline, KeepsExpansionAndSelectionAndSelectsOnARightClick)
 {
     FamilyModel model({{"home", "nas", "tv"}, {"office", "nas"}});

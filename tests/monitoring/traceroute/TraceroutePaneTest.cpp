@@ -83,6 +83,20 @@ TEST_F(TraceroutePane, PassesItsOptionsAndShowsEveryHop)
     EXPECT_NEAR(x("gw.example.test") - x("Host"), -1, 0.01);
 }
 
+// Return, or Enter, is the trace button's key equivalent, wherever the focus is in the pane.
+TEST_F(TraceroutePane, ReturnStartsATraceFromAnywhereInThePane)
+{
+    const FakeProgram tool = fakeTool(" 1  gw.example.test (192.0.2.1)  1.000 ms\\n");
+    open();
+    type(view(), "IBtextField_", "192.0.2.9");
+    press(view(), "Return");
+    ASSERT_TRUE(waitUntil([&] { return tool.calls().size() == 1 && !pane->tracerouteStatus(); }));
+    table().setFocus();
+    press(view(), "Enter");
+    ASSERT_TRUE(waitUntil([&] { return tool.calls().size() == 2 && !pane->tracerouteStatus(); }));
+    EXPECT_EQ(rowCount(table()), 1);
+}
+
 TEST_F(TraceroutePane, AToolThatFailsEndsWithASheet)
 {
     for (const auto& [output, status] : {std::pair<QByteArray, int>{" 1 traceroute: sendto: failed\\n", 0}, {"", 2}}) {

@@ -24,6 +24,32 @@ protected:
     }
 };
 
+// Without a stored column the list is sorted by address, descending, whatever direction is stored.
+TEST_F(TrustedGroup, ReadsTheSortDirectionOnlyWithAStoredColumnAndSortsAnUnknownOneByAddress)
+{
+    store({{.address = 0xC0000201, .endDate = -1}, {.address = 0xC0000203, .endDate = -1}});
+    const struct {
+        QVariant column;
+        QVariant direction;
+        SortOrder shown;
+        QStringList addresses;
+    } cases[] = {
+        {{}, {}, {"address", false}, {"192.0.2.3", "192.0.2.1"}},
+        {{}, 1, {"address", false}, {"192.0.2.3", "192.0.2.1"}},
+        {"delay", 1, {"delay", true}, {"192.0.2.1", "192.0.2.3"}},
+        {"delay", {}, {"delay", false}, {"192.0.2.3", "192.0.2.1"}},
+        {"vanished", 1, {"address", true}, {"192.0.2.1", "192.0.2.3"}},
+    };
+    for (const auto& [column, direction, shown, addresses] : cases) {
+        SCOPED_TRACE(column.toString().toStdString() + " " + direction.toString().toStdString());
+        context.defaults.setValue("Sorted FriendList Column Name", column);
+        context.defaults.setValue("Sort FriendList Direction", direction);
+        open();
+        EXPECT_EQ(table().header()->sortOrder(), shown);
+        EXPECT_EQ(columnTexts(table(), "address"), addresses);
+    }
+}
+
 TEST_F(TrustedGroup, TrustsOwnAddressesButNoHostThatAListCovers)
 {
     FLStopList stopList;

@@ -43,6 +43,11 @@ bool isPassedOver(QByteArrayView line, const QByteArray& command)
     return trimmed.isEmpty() || trimmed == QByteArrayView(command).trimmed();
 }
 
+bool isOK(QByteArrayView answer)
+{
+    return answer.trimmed().startsWith("OK");
+}
+
 qsizetype endOfLine(const QByteArray& answer, qsizetype from)
 {
     for (qsizetype index = from; index < answer.size(); ++index) {
@@ -131,21 +136,22 @@ bool ModemConnection::tryCommand(const QByteArray& command)
     while (answer.size() < answerRoom) {
         char buffer[answerRoom];
         if (!waitFor(fd_, POLLIN, deadline))
-            return false; // An error, or a second without a word.
+            break; // An error, or a second without a word.
         const ssize_t received = ::read(fd_, buffer, size_t(answerRoom - answer.size()));
         if (received == -1 && mayTryAgain())
             continue;
         if (received <= 0)
-            return false;
+            break;
         deadline.setRemainingTime(timeoutMilliseconds);
         answer.append(buffer, received);
         for (qsizetype end; (end = endOfLine(answer, lineStart)) != -1; lineStart = end + 1) {
             const QByteArrayView line = QByteArrayView(answer).sliced(lineStart, end - lineStart);
             if (!isPassedOver(line, command))
-                return line.trimmed().startsWith("OK");
+                return isOK(line);
         }
     }
-    return false;
+    // The answer ended without a line end: what came of it decides.
+    return isOK(QByteArrayView(answer).sliced(lineStart));
 }
 
 int SendMessageToModem(const SerialPort& port, const QByteArray& command)

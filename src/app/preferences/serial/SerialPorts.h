@@ -39,7 +39,8 @@ public:
     bool isOpen() const { return fd_ != -1; }
 
     /// Sends the command until the modem answers it with "OK", three times at the most. Its echo of the command and
-    /// empty lines before the answer are passed over.
+    /// empty lines before the answer are passed over. An answer ends with its line, a second of silence, an error or
+    /// a full buffer.
     bool InitializeModem(const QByteArray& command);
 
 private:

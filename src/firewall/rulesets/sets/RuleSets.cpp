@@ -88,8 +88,9 @@ int insertRuleSets(const std::vector<const RuleSet*>& sets, bool allow, FLFirewa
     for (const RuleSet* set : sets) {
         for (FLRule rule : set->rules) {
             rule.flags.set(RuleFlag::Allow, allow);
+            // A rule that cannot go in is left out, uncounted; the next ones are still tried.
             if (!firewall.rules.insertAtIndex(rule, std::min(row, firewall.rules.count())))
-                return inserted;
+                continue;
             countRule(warehouse, rule);
             ++row;
             ++inserted;

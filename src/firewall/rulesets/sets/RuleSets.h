@@ -28,7 +28,8 @@ QString faultOfRuleSets(const std::vector<const RuleSet*>& sets, const FLNAndSWa
 bool ruleSetsClash(const std::vector<const RuleSet*>& sets, const FLFirewall& firewall);
 
 /// Inserts the rules of the sets from `row` on (past the end, they are appended), each allowing or denying, and
-/// counts each as a use of its network and its service. Returns the number inserted.
+/// counts each as a use of its network and its service. A rule that cannot be inserted is left out and the others go
+/// in. Returns the number inserted.
 int insertRuleSets(const std::vector<const RuleSet*>& sets, bool allow, FLFirewall& firewall,
                    FLNAndSWarehouse& warehouse, int row);
 
