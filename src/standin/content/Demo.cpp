@@ -29,7 +29,6 @@ constexpr LogKind outgoingConnection{0x401};
 constexpr LogKind allowedByRule{0x402};
 constexpr LogKind blockedByRule{0x403};
 constexpr LogKind stoppedAfterAttack{0x404};
-constexpr LogKind applicationBlocked{0x411};
 constexpr LogKind dataKeptIn{0x801};
 constexpr LogKind bannerBlocked{0x802};
 constexpr LogKind portScan{0xC00};
@@ -150,7 +149,6 @@ std::vector<FLLogRecord> demoLog(qint64 now)
         {99 * minute, packet(blockedByRule, From, guesser, tcp(23), "Block the rest")},
         {95 * minute, frontEndEvent(LogKind::HostBlocked, guesser)},
         {82 * minute, packet(incomingConnection, From, printer, udp(5353))},
-        {74 * minute, packet(applicationBlocked, To, webServer, tcp(443), "Weather Widget")},
         {63 * minute, packet(dataKeptIn, To, webServer, tcp(80), "Card number")},
         {48 * minute, packet(synFlood, From, flooder, tcp(80))},
         {48 * minute, event(stoppedAfterAttack, flooder)},

@@ -102,12 +102,19 @@ TEST(Life, DemoContentGoesOnlyIntoAFreshRoot)
     Standin standin(Standin::Content::Demo);
     EXPECT_FALSE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
     std::set<int> classes;
+    std::set<quint16> kinds;
     std::vector<quint32> addresses;
     for (const FLLogRecord& record : parseLogFile(contentOf(systemPath(logFilePath)))) {
         classes.insert(classOf(record.kind));
+        kinds.insert(quint16(record.kind));
         addresses.insert(addresses.end(), {record.address, record.sourceAddress, record.destinationAddress});
     }
     EXPECT_THAT(classes, testing::ElementsAre(0, 1, 2, 3));
+    // The log tells of no application kept off the network by a filter that is off or empty.
+    constexpr quint16 applicationBlocked = 0x411;
+    const FLFilteredApplicationList applications = standin.get(&Client::FLMPGetFilteredApplicationList);
+    EXPECT_EQ(kinds.contains(applicationBlocked),
+              applications.mode.has(FLFilteredApplicationList::Mode::On) && !applications.items.isEmpty());
 
     // Made-up hosts come from the blocks that are reserved for documentation, so that none is anybody's.
     const FLStopList stopped = standin.get(&Client::FLMPGetStopList);
