@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Location Server No Service</source>
-        <translation>No location service is set up, so nothing was asked. Name one under “Geolocation host” in the settings.</translation>
+        <translation>Show on Map asks a location service where the hops are, and none is named yet. Add the setting “Geolocation host”, with a host or host:port, to %@ and start Fenlock Q3 again: the user’s guide tells how, under “Settings without a control”.</translation>
     </message>
     <message>
         <source>Coordinate format</source>

@@ -258,6 +258,41 @@ Result<QByteArray> readFile(const QString& path, qint64 sizeLimit)
 
 // QSaveFile would do, but it always waits for the disk, cannot create a private file without a gap, and a crash can
 // leave its copy behind.
+namespace {
+
+QByteArray folderOf(const QByteArray& file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash == 0 ? QByteArray("/") : file.left(slash);
+}
+
+Result<> checkReplacing(const QString& path, const QByteArray& destination, const struct stat& old)
+{
+    if (!S_ISREG(old.st_mode))
+        return Error{path + " is not a regular file"};
+    if (faccessat(AT_FDCWD, destination, W_OK, AT_EACCESS) != 0)
+        return systemError("Cannot write " + path);
+    return {};
+}
+
+} // namespace
+
+Result<> checkReplaceable(const QString& path)
+{
+    const Result<QByteArray> target = writtenFile(path);
+    if (!target)
+        return target.error();
+    struct stat old {};
+    if (stat(*target, &old) != 0)
+        return {};
+    if (Result<> replacing = checkReplacing(path, *target, old); !replacing)
+        return replacing;
+    // The new content is written beside the file, and then takes its name.
+    if (faccessat(AT_FDCWD, folderOf(*target), W_OK | X_OK, AT_EACCESS) != 0)
+        return systemError("Cannot write " + path);
+    return {};
+}
+
 Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptions& options)
 {
     const Result<QByteArray> target = writtenFile(path);
@@ -265,16 +300,15 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
         return target.error();
     const QByteArray& destination = *target;
     const qsizetype slash = destination.lastIndexOf('/');
-    const QByteArray folder = slash == 0 ? QByteArray("/") : destination.left(slash);
+    const QByteArray folder = folderOf(destination);
     if (options.createFolders)
         QDir().mkpath(QFile::decodeName(folder));
 
     struct stat old {};
     const bool replacing = stat(destination, &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode))
-        return Error{path + " is not a regular file"};
-    if (replacing && faccessat(AT_FDCWD, destination, W_OK, AT_EACCESS) != 0)
-        return systemError("Cannot write " + path);
+    if (replacing)
+        if (Result<> replaceable = checkReplacing(path, destination, old); !replaceable)
+            return replaceable;
 
     const QByteArray prefix = temporaryPrefix(destination.sliced(slash + 1));
     removeLeftoversIn(folder, prefix);

@@ -34,6 +34,10 @@ struct WriteOptions {
 /// nothing; what an earlier write of the same file left all the same is removed first.
 Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptions& options = {});
 
+/// Why `writeFile` could not replace this file now, for a file that is there: it is no regular file, or it or its
+/// folder cannot be written.
+Result<> checkReplaceable(const QString& path);
+
 /// Removes what writes of this file left beside it when they were cut short, and only that: never the file of a write
 /// that is still going on. For a program's start, since a file may not be written again for a long time.
 void removeLeftovers(const QString& path);

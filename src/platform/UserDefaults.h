@@ -14,6 +14,9 @@ public:
     explicit UserDefaults(const QString& identifier = applicationIdentifier);
     ~UserDefaults();
 
+    /// The file, as the user's guide names it to those who add a setting by hand.
+    const QString& path() const { return path_; }
+
     bool contains(const QString& key) const { return values_.contains(key); }
     QStringList keys() const { return values_.keys(); }
     QVariant value(const QString& key, const QVariant& fallback = {}) const { return values_.value(key, fallback); }

@@ -2,6 +2,7 @@
 #include "platform/Paths.h"
 
 #include "support/Testing.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 
@@ -52,6 +53,28 @@ TEST(Files, ReplacingKeepsModeAndLinkAndLeavesNothingBehind)
     EXPECT_EQ(contentOf(target), "new");
     EXPECT_EQ(filesIn(homePath("folder")), QStringList{"target"});
     EXPECT_FALSE(writeFile(homePath("missing/file"), "x"));
+}
+
+TEST(Files, WhatCannotBeReplacedIsKnownBeforeAWrite)
+{
+    const QString readOnly = putFile(homePath("shut/file"), "old");
+    const QString inShutFolder = putFile(homePath("closed/file"), "old");
+    const QString open = putFile(homePath("open/file"), "old");
+    chmod(qPrintable(readOnly), 0400);
+    chmod(qPrintable(homePath("closed")), 0500);
+    const Unprivileged unprivileged;
+
+    EXPECT_TRUE(checkReplaceable(open));
+    EXPECT_TRUE(checkReplaceable(homePath("open/missing")));
+    for (const QString& path : {readOnly, inShutFolder}) {
+        const Result<> replaceable = checkReplaceable(path);
+        ASSERT_FALSE(replaceable) << path.toStdString();
+        EXPECT_EQ(replaceable.error().message, "Cannot write " + path + ": Permission denied");
+        EXPECT_FALSE(writeFile(path, "new"));
+        EXPECT_EQ(contentOf(path), "old");
+    }
+    EXPECT_EQ(checkReplaceable(homePath("open")).error().message, homePath("open") + " is not a regular file");
+    chmod(qPrintable(homePath("closed")), 0700);
 }
 
 TEST(Files, ASecretIsTheOwnersAloneWhateverItReplacedAndWhateverTheUmask)

@@ -168,8 +168,8 @@ void SUACableConnectionController::processWithEngine()
 
 std::vector<RadioGroup::Choice> AlertNotificationForm::choices()
 {
-    return {{words("Block the attacker, and only note it in the log"), SUAAlertNotificationController::Quiet},
-            {words("Block the attacker, and tell me at once"), SUAAlertNotificationController::Dialog}};
+    return {{words("Block the attacker for a while, without an alert"), SUAAlertNotificationController::Quiet},
+            {words("Show me an alert at once"), SUAAlertNotificationController::Dialog}};
 }
 
 AlertNotificationForm::AlertNotificationForm()

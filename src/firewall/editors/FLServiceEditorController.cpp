@@ -144,8 +144,8 @@ void FLServiceEditorController::protocolChosen(int tag)
 {
     if (!isEditing() || !hasPart() || isPredefined())
         return;
-    form_.IBport1_->clear();
-    form_.IBport2_->clear();
+    emptyField(form_.IBport1_);
+    emptyField(form_.IBport2_);
     form_.IBcode_->setChecked(false);
     form_.IBport2_->setEnabled(!hasTypes(Protocol(tag)));
     switchPanelInterfaceForProtocol(Protocol(tag), Mode::Any);

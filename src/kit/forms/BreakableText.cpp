@@ -5,14 +5,39 @@
 
 namespace fenlock {
 
+namespace {
+
+constexpr int longestWord = 36;
+constexpr QChar breakOpportunity = u'\u200b';
+constexpr QChar wordJoiner = u'\u2060';
+constexpr QChar noBreakSpace = u'\u00a0';
+
+QString breakableAnywhere(QString word)
+{
+    return word.replace(QRegularExpression(R"((\X))"), QStringLiteral("\\1") + breakOpportunity);
+}
+
+} // namespace
+
 QString breakable(const QString& sentence)
 {
-    constexpr int longestWord = 36;
     QStringList words = sentence.split(' ');
     for (QString& word : words)
         if (word.size() > longestWord)
-            word.replace(QRegularExpression(R"((\X))"), "\\1\u200b");
+            word = breakableAnywhere(word);
     return words.join(' ');
+}
+
+QString breakablePath(const QString& path)
+{
+    QStringList names = path.split('/');
+    for (QString& name : names) {
+        if (name.size() > longestWord)
+            name = breakableAnywhere(name);
+        name.replace(' ', noBreakSpace);
+        name.replace('-', QStringLiteral("-") + wordJoiner);
+    }
+    return names.join(QStringLiteral("/") + breakOpportunity);
 }
 
 } // namespace fenlock

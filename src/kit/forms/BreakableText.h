@@ -8,4 +8,8 @@ namespace fenlock {
 /// one such word could make it wider than its window.
 QString breakable(const QString& sentence);
 
+/// A path that breaks lines only after a slash: its spaces and hyphens hold. Only a name too long for a line breaks
+/// anywhere.
+QString breakablePath(const QString& path);
+
 } // namespace fenlock

@@ -39,6 +39,11 @@ private:
 
 } // namespace
 
+void emptyField(QLineEdit* field)
+{
+    field->setText({});
+}
+
 void setFormatter(QLineEdit* field, std::shared_ptr<const Formatter> formatter)
 {
     delete dynamic_cast<const FormatterValidator*>(field->validator());

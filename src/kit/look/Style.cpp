@@ -1,13 +1,17 @@
 #include "kit/look/Style.h"
 
+#include "kit/look/Fonts.h"
 #include "kit/look/Pictures.h"
 #include "kit/look/StylePainting.h"
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextEdit>
 
 namespace fenlock {
 namespace {
@@ -51,6 +55,23 @@ private:
     QAbstractItemDelegate* items_;
 };
 
+/// Fields, lists and text views hold data; labels, buttons, titles and pop-ups hold our own words.
+bool holdsData(const QWidget* widget)
+{
+    if (qobject_cast<const QHeaderView*>(widget) || widget->inherits("QComboBoxListView"))
+        return false;
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
+}
+
+/// Only the strategy is set on the widget, so that it still takes its family and size from its parent.
+void setStyleStrategy(QWidget* widget, QFont::StyleStrategy strategy)
+{
+    QFont font = widget->font();
+    font.setStyleStrategy(strategy);
+    widget->setFont(font);
+}
+
 } // namespace
 
 Style::Style() : QProxyStyle("Fusion") {}
@@ -65,6 +86,10 @@ void Style::polish(QWidget* widget)
         popUp->setItemDelegate(new PopUpItemDelegate(popUp->itemDelegate(), popUp));
     if (qobject_cast<QTabBar*>(widget) || qobject_cast<QHeaderView*>(widget))
         widget->setAttribute(Qt::WA_Hover);
+    if (holdsData(widget))
+        setStyleStrategy(widget, dataFont(widget->font()).styleStrategy());
+    else if (qobject_cast<QHeaderView*>(widget)) // which would take it from its list
+        setStyleStrategy(widget, QFont::PreferDefault);
 }
 
 int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* result) const

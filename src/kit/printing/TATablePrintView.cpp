@@ -171,7 +171,7 @@ void TATablePrintView::drawCell(QPainter& painter, int record, const TableColumn
 
 QFont TATablePrintView::cellFont(const TableColumn&, const Cell& shown) const
 {
-    return shown.emphasis == Cell::Strong ? emphasized(printFont()) : printFont();
+    return dataFont(shown.emphasis == Cell::Strong ? emphasized(printFont()) : printFont());
 }
 
 qreal TATablePrintView::neededWidth(int record, const TableColumn& column, const QPaintDevice& device) const

@@ -144,11 +144,25 @@ void ListView::selectionChanged(const QItemSelection& selected, const QItemSelec
     emit selectionDidChange();
 }
 
+void ListView::setAllowsEmptySelection(bool allowed)
+{
+    allowsEmptySelection_ = allowed;
+    setSelectionMode(allowed ? ExtendedSelection : SingleSelection);
+}
+
 QItemSelectionModel::SelectionFlags ListView::selectionCommand(const QModelIndex& index, const QEvent* event) const
 {
+    using Flag = QItemSelectionModel::SelectionFlag;
     if (index.isValid() && !listModel()->isSelectableAt(index))
         return QItemSelectionModel::NoUpdate;
-    return QTreeView::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = QTreeView::selectionCommand(index, event);
+    if (allowsEmptySelection_)
+        return command;
+    // A click beside the rows, or a Control-click on the one that is selected.
+    const bool takesTheRow = index.isValid() && selectionModel()->isSelected(index) &&
+                             (command.testFlag(Flag::Deselect) || command.testFlag(Flag::Toggle));
+    const bool clears = command.testFlag(Flag::Clear) && !index.isValid();
+    return takesTheRow || clears ? QItemSelectionModel::NoUpdate : command;
 }
 
 QRect ListView::rectOfSelectedRows() const

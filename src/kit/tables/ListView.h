@@ -28,6 +28,9 @@ public:
     void setUnavailableHint(const QString& hint);
     const QString& unavailableHint() const { return unavailableHint_; }
 
+    /// Off for a list from which the user picks one row: a click picks another, and nothing leaves it without one.
+    void setAllowsEmptySelection(bool allowed);
+
     int numberOfSelectedRows() const;
     void deselectAll() { clearSelection(); }
 
@@ -121,6 +124,7 @@ private:
     QPointer<QMenu> menu_;
     int numberOfSelectedRowForContextualMenu_ = 0;
     bool drawingRowsAlternated_ = false;
+    bool allowsEmptySelection_ = true;
     QString emptyHint_;
     QString unavailableHint_;
 

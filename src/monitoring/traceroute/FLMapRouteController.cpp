@@ -20,24 +20,27 @@ bool isHomeOrOfficeAddress(quint32 address)
     return (address >> 24) == 10 || (address >> 16) == 0xC0A8;
 }
 
-Alert lookupFailure(FLMapDetective::ErrorCode code)
+Alert lookupFailure(FLMapDetective::ErrorCode code, const QString& settingsFile)
 {
     switch (code) {
     case FLMapDetective::ErrorCode::RequestFailed:
         return {.title = monitoring("Request failed"),
-                .message = monitoring("The request could be done due to an internal error.")};
+                .message = monitoring("The request could be done due to an internal error."),
+                .style = Alert::Critical};
     case FLMapDetective::ErrorCode::LimitExceeded:
         return {.title = monitoring("The number of requests for the time period has been exceeded."),
-                .message = monitoring("Wait 30 seconds and try again.")};
+                .message = monitoring("Wait 30 seconds and try again."),
+                .style = Alert::Critical};
     case FLMapDetective::ErrorCode::NoService:
-        return {.title = monitoring("Location Server is not reachable"),
-                .message = monitoring("Location Server No Service")};
+        return {.title = monitoring("No location service is set up"),
+                .message = formatText(monitoring("Location Server No Service"), settingsFile)};
     case FLMapDetective::ErrorCode::Unreachable:
     case FLMapDetective::ErrorCode::Success:
         break;
     }
     return {.title = monitoring("Location Server is not reachable"),
-            .message = monitoring("It is not possible to make a connection to the Location Server.")};
+            .message = monitoring("It is not possible to make a connection to the Location Server."),
+            .style = Alert::Critical};
 }
 
 } // namespace
@@ -115,9 +118,7 @@ void FLMapRouteController::locationsArrived(std::optional<std::vector<LocationEn
 {
     showBox(false);
     if (!locations) {
-        Alert alert = lookupFailure(detective_.errorCode());
-        alert.style = Alert::Critical;
-        showSheet(form_.get(), alert);
+        showSheet(form_.get(), lookupFailure(detective_.errorCode(), defaults_.path()));
         return;
     }
     form_->IBmapView_->setLocation(std::move(*locations));

@@ -7,6 +7,7 @@ MultipleIPForm::MultipleIPForm() : EditorDialog(text("Choose an Address", "Multi
     IBdomainlabel_->setTextFormat(Qt::PlainText);
     IBdomainlabel_->setWordWrap(true);
     IBarray_->setMinimumSize(280, 140);
+    IBarray_->setAllowsEmptySelection(false);
     Column{IBdomainlabel_, Grow{accessible(IBarray_, text("Addresses", "MultipleIP"))}, buttonRow()}.attachTo(this);
 }
 

@@ -41,7 +41,7 @@ std::optional<HostEditorValues> HostEditorController::run(QWidget* over, const s
             selectPeriod(int(PeriodUnit::Infinite));
         }
     } else {
-        form_.IBaddress_->clear();
+        emptyField(form_.IBaddress_);
         form_.IBcomment_->setText({});
     }
     form_.IBaddress_->setFocus();

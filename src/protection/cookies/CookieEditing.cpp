@@ -95,6 +95,7 @@ void FLCookiesFilterController::applyModification()
     Cookie* cookie = lastSelectedCookie();
     if (!cookie || areApplicationsLaunched())
         return;
+    const Place place = currentPlace();
 
     // A date format may leave out the seconds or the century, so only a date that was changed is read back.
     const QString date = form_.IBexpiration_->text();
@@ -109,7 +110,14 @@ void FLCookiesFilterController::applyModification()
         return refuse(&form_, text("The cookie was not changed.", "Filters"), text("Unstorable text", "Filters"));
     table_.refresh();
     tableViewSelectionDidChange();
-    writeCookiesOfBrowsers({currentDomain_->nodeParent()});
+    if (!writeCookiesOfBrowsers({currentDomain_->nodeParent()}, place).isEmpty() || !lastSelectedCookie())
+        return;
+    // The cookie shows what is stored again, and the fields what the user typed, to be applied once that can be.
+    form_.IBname_->setText(fields.name);
+    form_.IBvalue_->setText(fields.value);
+    form_.IBpath_->setText(fields.path);
+    form_.IBexpiration_->setText(date);
+    form_.IBsecure_->setChecked(fields.secure);
 }
 
 void FLCookiesFilterController::changeExpiration(qint64 seconds)
@@ -150,13 +158,14 @@ void FLCookiesFilterController::browserDelete()
 
 void FLCookiesFilterController::domainDelete()
 {
+    const Place place = currentPlace();
     const Nodes domains = selectedNodes();
     const Nodes browsers = browsersOf(domains);
     reloadOutline({browsers.back()}, [&] {
         for (FLCookieTree* browser : browsers)
             removeDomains(*browser, domains);
     });
-    writeCookiesOfBrowsers(browsers);
+    writeCookiesOfBrowsers(browsers, place);
 }
 
 void FLCookiesFilterController::cookieDelete()
@@ -164,10 +173,11 @@ void FLCookiesFilterController::cookieDelete()
     const QList<int> rows = form_.IBarray_->selectedRows();
     if (rows.size() == table_.numberOfRows())
         return domainDelete();
+    const Place place = currentPlace();
     form_.IBarray_->deselectAll();
     removeCookies(currentDomain_->nodeData().domain(), rows);
     table_.reloadData();
-    writeCookiesOfBrowsers({currentDomain_->nodeParent()});
+    writeCookiesOfBrowsers({currentDomain_->nodeParent()}, place);
 }
 
 /// Nothing is selected, and so nothing refers to a node, while the tree changes. Browsers keep their positions.
@@ -182,8 +192,47 @@ void FLCookiesFilterController::reloadOutline(const Nodes& selectedBrowsers, con
     form_.IBoutlineView_->selectPaths(selection);
 }
 
+FLCookiesFilterController::Place FLCookiesFilterController::currentPlace() const
+{
+    Place place;
+    for (const FLCookieTree* node : selectedNodes()) {
+        const FLCookieTree* browser = node->nodeData().isLeaf() ? node->nodeParent() : node;
+        const int position = outline_.tree()->indexOfChild(browser).value();
+        place.outlineRows.push_back(
+            {position, node->nodeData().isLeaf() ? std::optional(node->nodeData().name()) : std::nullopt});
+    }
+    if (currentDomain_)
+        place.cookieRows = form_.IBarray_->selectedRows();
+    return place;
+}
+
+/// A domain that is no longer there leaves its browser chosen.
+void FLCookiesFilterController::returnTo(const Place& place)
+{
+    QList<ItemPath> paths;
+    for (const auto& [position, domain] : place.outlineRows) {
+        if (position >= outline_.tree()->numberOfChildren())
+            continue;
+        ItemPath path{position};
+        if (domain) {
+            const Nodes domains = outline_.tree()->childAtIndex(position).children();
+            const auto found =
+                std::ranges::find(domains, *domain, [](const FLCookieTree* node) { return node->nodeData().name(); });
+            if (found != domains.end()) {
+                form_.IBoutlineView_->expandItem(path);
+                path += int(found - domains.begin());
+            }
+        }
+        if (!paths.contains(path))
+            paths += path;
+    }
+    form_.IBoutlineView_->selectPaths(paths);
+    if (currentDomain_ && !place.cookieRows.isEmpty())
+        form_.IBarray_->selectRows(place.cookieRows);
+}
+
 /// Returns the names of those that were written. The others are read again, which replaces their nodes.
-QStringList FLCookiesFilterController::writeCookiesOfBrowsers(const Nodes& browsers)
+QStringList FLCookiesFilterController::writeCookiesOfBrowsers(const Nodes& browsers, const std::optional<Place>& place)
 {
     QStringList written;
     QStringList reasons;
@@ -200,11 +249,13 @@ QStringList FLCookiesFilterController::writeCookiesOfBrowsers(const Nodes& brows
     if (failed.empty())
         return written;
 
-    reloadOutline(browsersOf(selectedNodes()), [&] {
+    const Place shown = place.value_or(currentPlace());
+    reloadOutline({}, [&] {
         for (const auto& browser : failed)
             browser->read();
         replaceBrowserNodeWithBrowsers(*outline_.tree(), failed);
     });
+    returnTo(shown);
     refuse(&form_, text("The cookies could not be saved.", "Filters"),
            formatText(text("Cookies read again", "Filters"), reasons.join('\n')));
     return written;

@@ -6,7 +6,7 @@ namespace fenlock {
 namespace {
 
 constexpr int boxHeightLeeway = 48;
-constexpr int problemWidth = 360;
+constexpr int problemWidth = 440;
 
 } // namespace
 

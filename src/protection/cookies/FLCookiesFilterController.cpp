@@ -135,16 +135,29 @@ void FLCookiesFilterController::displayBrowserInformationForItems(const Nodes& b
     form_.IBrightView_->setCurrentWidget(form_.IBbrowserView_);
 }
 
-/// A store that cannot be read shows as a browser without cookies, so the pane says why.
-void FLCookiesFilterController::showStoreProblems(const QStringList& problems)
+/// A store that cannot be read shows as a browser without cookies, and one that cannot be written as one whose cookies
+/// can be changed, so the pane says why.
+void FLCookiesFilterController::showStoreProblems(const std::vector<StoreProblem>& problems)
 {
-    form_.IBbrowserProblemBox_->setVisible(!problems.isEmpty());
-    form_.IBbrowserProblem_->setText(
-        problems.size() == 1
-            ? text("A cookie file cannot be read. Its cookies are not shown, and the file is left as it is.", "Filters")
-            : text("Cookie files cannot be read. Their cookies are not shown, and the files are left as they are.",
-                   "Filters"));
-    form_.IBbrowserProblemDetails_->setText(breakable(problems.join('\n')));
+    const auto unreadable = std::ranges::count_if(problems, &StoreProblem::unreadable);
+    const bool one = problems.size() == 1;
+    const char* headline =
+        unreadable == 0
+            ? (one ? "A cookie file cannot be written. Its cookies are shown, but a change to them cannot be saved."
+                   : "Cookie files cannot be written. Their cookies are shown, but changes to them cannot be saved.")
+        : unreadable == std::ssize(problems)
+            ? (one ? "A cookie file cannot be read. Its cookies are not shown, and the file is left as it is."
+                   : "Cookie files cannot be read. Their cookies are not shown, and the files are left as they are.")
+            : "Cookie files cannot be read or written. The cookies of a file that cannot be read are not shown, a "
+              "change to those of a file that cannot be written cannot be saved, and the files are left as they are.";
+    QStringList lines;
+    for (const StoreProblem& problem : problems) {
+        const QString message = QString(problem.message).replace(problem.path, breakablePath(problem.path));
+        lines += one ? message : problem.browser + ": " + message;
+    }
+    form_.IBbrowserProblemBox_->setVisible(!problems.empty());
+    form_.IBbrowserProblem_->setText(text(headline, "Filters"));
+    form_.IBbrowserProblemDetails_->setText(lines.join('\n'));
 }
 
 void FLCookiesFilterController::displayDomainInformationForItems(const Nodes& domains)

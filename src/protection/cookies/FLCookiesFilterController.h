@@ -38,7 +38,7 @@ private:
     void revealInFinder();
     void outlineViewSelectionDidChange();
     void displayBrowserInformationForItems(const Nodes& browsers);
-    void showStoreProblems(const QStringList& problems);
+    void showStoreProblems(const std::vector<StoreProblem>& problems);
     void displayDomainInformationForItems(const Nodes& domains);
     void displayDomain(FLCookieTree& domain);
     void tableViewSelectionDidChange();
@@ -55,7 +55,16 @@ private:
     void domainDelete();
     void cookieDelete();
     void reloadOutline(const Nodes& selectedBrowsers, const std::function<void()>& changeTree);
-    QStringList writeCookiesOfBrowsers(const Nodes& browsers);
+
+    /// What the user has chosen, by what it is, so that it can be found again once the tree has been read anew.
+    struct Place {
+        QList<std::pair<int, std::optional<QString>>> outlineRows; ///< a browser's position, and a domain's name
+        QList<int> cookieRows;
+    };
+    Place currentPlace() const;
+    void returnTo(const Place& place);
+    /// After a store that could not be written has been read again, the user is back at `place`.
+    QStringList writeCookiesOfBrowsers(const Nodes& browsers, const std::optional<Place>& place = {});
 
     QVariant browserList_;
     QString dateFormat_;

@@ -80,7 +80,7 @@ std::optional<FLDataVaultListItem> FLDataEditorController::run(QWidget* over, co
 
     const bool accepted = form_.runModal(over);
     // The text in the clear stays in the window no longer than it is open.
-    form_.IBdata_->clear();
+    emptyField(form_.IBdata_);
     FLDataVaultListItemEncrypt(entry_, keys_);
     if (!accepted)
         return {};

@@ -3,6 +3,8 @@
 #include "kit/controls/TACenteredBox.h"
 #include "kit/look/Fonts.h"
 
+#include <QScrollArea>
+
 namespace fenlock {
 namespace {
 
@@ -38,7 +40,17 @@ void OutlineForm::addCenteredPage(QWidget* page, const std::vector<LayoutItem>& 
     auto* box = new TACenteredBox;
     box->setCenteredHorizontally(true);
     box->setCenteredVertically(true);
-    Column{Panel{box, Column(lines).spacing(metrics::sectionSpacing)}}.attachTo(page, NoMargins);
+    auto* content = new QWidget;
+    Column{Panel{box, Column(lines).spacing(metrics::sectionSpacing)}}.attachTo(content, NoMargins);
+
+    // A page that is taller than the pane scrolls, rather than losing its first and last lines.
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    content->setAutoFillBackground(false);
+    scroller->viewport()->setAutoFillBackground(false);
+    Column{Grow{scroller}}.attachTo(page, NoMargins);
     addPage(page);
 }
 

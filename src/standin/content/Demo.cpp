@@ -29,8 +29,6 @@ constexpr LogKind outgoingConnection{0x401};
 constexpr LogKind allowedByRule{0x402};
 constexpr LogKind blockedByRule{0x403};
 constexpr LogKind stoppedAfterAttack{0x404};
-constexpr LogKind applicationBlocked{0x411};
-constexpr LogKind dataKeptIn{0x801};
 constexpr LogKind bannerBlocked{0x802};
 constexpr LogKind portScan{0xC00};
 constexpr LogKind pingFlood{0xC01};
@@ -123,6 +121,9 @@ State demoState(qint64 now)
     configuration.firewall = sampleRules(quint16(networks.count() - 1), now);
     configuration.stopList = sampleStopList(now);
     configuration.friendList = sampleTrustedGroup(now);
+    // The log tells of a banner that this entry refused.
+    configuration.settings.filterSwitches.set(FilterSwitch::Ads);
+    configuration.forbiddenAds.items.add({.flags = FLForbiddenItem::Flag::Enabled, .value = "ads.example.com"});
 
     state.attacks = {.countingSince = quint32(now - 30 * day),
                      .lastAttack = quint32(now - lastAttackAge),
@@ -150,8 +151,6 @@ std::vector<FLLogRecord> demoLog(qint64 now)
         {99 * minute, packet(blockedByRule, From, guesser, tcp(23), "Block the rest")},
         {95 * minute, frontEndEvent(LogKind::HostBlocked, guesser)},
         {82 * minute, packet(incomingConnection, From, printer, udp(5353))},
-        {74 * minute, packet(applicationBlocked, To, webServer, tcp(443), "Weather Widget")},
-        {63 * minute, packet(dataKeptIn, To, webServer, tcp(80), "Card number")},
         {48 * minute, packet(synFlood, From, flooder, tcp(80))},
         {48 * minute, event(stoppedAfterAttack, flooder)},
         {31 * minute, packet(blockedByRule, From, scanner, udp(161), "Block the rest")},

@@ -51,7 +51,7 @@ TEST_F(Setup, AClientThatDialsInGetsTheClientModeAndNoMailAlert)
 {
     const FLTrafficThresholdStruct before = threshold();
     run({"Next", "I only use the network: I browse, read mail and download.", "Next", "By a modem that dials in",
-         "Next", "Block the attacker, and tell me at once", "Next", "Finish"});
+         "Next", "Show me an alert at once", "Next", "Finish"});
     const FLSettings set = settings();
     EXPECT_EQ(set.firewallMode, FirewallMode::ClientOnly);
     EXPECT_EQ(set.synSensitivity, 9);
@@ -65,7 +65,7 @@ TEST_F(Setup, AServerOnTheInternetIsWatchedMoreClosely)
 {
     run({"Next", "It is a server: other computers connect to its services.", "Next",
          "Computers anywhere on the Internet", "Next", "By a modem that dials in", "Next",
-         "Block the attacker, and only note it in the log", "Next", "Finish"});
+         "Block the attacker for a while, without an alert", "Next", "Finish"});
     const FLSettings set = settings();
     EXPECT_EQ(set.firewallMode, FirewallMode::ServerOnly);
     EXPECT_EQ(set.synSensitivity, 6);

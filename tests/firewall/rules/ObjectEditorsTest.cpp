@@ -202,6 +202,45 @@ TEST_F(ObjectEditors, EachServicePartShowsItsOwnSecondField)
     EXPECT_EQ(mixed.parts[1], (FLServicePart{Protocol::ICMP, FLServicePart::Option::HasCode, Mode::Single, 3, 25}));
 }
 
+TEST_F(ObjectEditors, AnotherProtocolStartsWithEmptyFields)
+{
+    using Mode = FLServicePart::Mode;
+    start({});
+    edit([this](QDialog& editor) {
+        prompts.handle("Service", [this](QDialog& service) {
+            auto& first = find<QLineEdit>(service, "IBport1_");
+            auto& second = find<QLineEdit>(service, "IBport2_");
+            RadioGroup& modes = find<RadioGroup>(service, "IBmatrix_");
+            type(service, "IBname_", "Numbers");
+            choose(service, "IBprotocol_", "TCP");
+            click(*modes.cellWithTag(ServiceEditorForm::Interval));
+            type(first, "8");
+            type(second, "5");
+            choose(service, "IBprotocol_", "ICMP");
+            click(*modes.cellWithTag(ServiceEditorForm::Single));
+            EXPECT_EQ(first.text() + '/' + second.text(), "/"); // not type 8 with the code 5
+            EXPECT_EQ(find<QComboBox>(service, "IBportNumber_").currentIndex(), 0);
+            prompts.answer("This service contains incorrect data.");
+            click(service, "IBok_");
+            prompts.wait();
+
+            choose(service, "IBprotocol_", "TCP");
+            click(*modes.cellWithTag(ServiceEditorForm::Single));
+            type(first, "80");
+            choose(service, "IBprotocol_", "UDP");
+            click(*modes.cellWithTag(ServiceEditorForm::Single));
+            EXPECT_EQ(first.text(), "");
+            click(*modes.cellWithTag(ServiceEditorForm::Any));
+            EXPECT_EQ(prompts.takeBeeps(), 1); // the refused OK's, and none for the emptied fields
+            click(service, "IBok_");
+        });
+        choose(editor, "IBmenuService_", "Add Service");
+        click(editor, "IBcancel_");
+    });
+    click(view(), "IBadd_");
+    EXPECT_EQ(lastService().parts, (RecordList<FLServicePart>{{Protocol::UDP, {}, Mode::Any, 0, 0}}));
+}
+
 TEST_F(ObjectEditors, AnEditInAnObjectEditorSurvivesARefetchOfTheWarehouse)
 {
     addObjects([](FLNAndSWarehouse& warehouse) { warehouse.networks.add(network("A", 0x0A000001)); });

@@ -80,6 +80,17 @@ TEST_F(Forms, AFormatterJudgesTypingButNotFilling)
     EXPECT_EQ(form.IBaddress_->text(), "not, an address");
     type(form, "IBaddress_", "añbc");
     EXPECT_EQ(form.IBaddress_->text(), "añb");
+
+    // A field that the user cannot empty is still emptied by the program, also after the user typed into it.
+    setFormatter(form.IBaddress_, TFUnsignedShortFormatter(1, 65535));
+    type(form, "IBaddress_", "8");
+    prompts.takeBeeps();
+    QTest::keyClick(form.IBaddress_, Qt::Key_Backspace);
+    EXPECT_EQ(form.IBaddress_->text(), "8");
+    EXPECT_EQ(prompts.takeBeeps(), 1);
+    emptyField(form.IBaddress_);
+    EXPECT_EQ(form.IBaddress_->text(), "");
+    EXPECT_EQ(prompts.takeBeeps(), 0);
 }
 
 TEST_F(Forms, TheScreenshotCheckFindsFaults)

@@ -1,6 +1,7 @@
 #include "monitoring/traceroute/FLTracerouteMonitoringController.h"
 
 #include "RecordedRoute.h"
+#include "platform/NameLookup.h"
 #include "support/FakeProgram.h"
 #include "support/panes/PaneTest.h"
 #include "support/web/WebServer.h"
@@ -63,6 +64,31 @@ TEST_F(Screenshots, VisualRoute)
     ASSERT_TRUE(waitUntil([&] { return !slow.request.isEmpty(); }));
     screenshot(sheet, "visual-route-looking");
     click(sheet, "IBclose_");
+
+    context.defaults.setValue("Geolocation host", "");
+    prompts.leaveOpen("Visual Route");
+    prompts.handle("No location service is set up", [](QDialog& alert) {
+        screenshot(alert, "visual-route-no-service");
+        alert.accept();
+    });
+    click(view(), "IBmapButton_");
+    prompts.wait();
+    click(sheet, "IBclose_");
+}
+
+TEST_F(Screenshots, AddressChooser)
+{
+    setNameService(NameService{.addresses = [](const QString&) {
+        return std::vector<quint32>{0xCB007150, 0xCB007151, 0xCB007152};
+    }});
+    open();
+    prompts.handle("Choose an Address", [](QDialog& sheet) {
+        screenshot(sheet, "address-chooser");
+        click(sheet, "IBcancel_");
+    });
+    type(view(), "IBtextField_", "www.example.com");
+    click(view(), "IBGoButton_");
+    prompts.wait();
 }
 
 } // namespace

@@ -141,7 +141,27 @@ TEST_F(TraceroutePane, AHostWithSeveralAddressesAsksWhichToTrace)
 
     prompts.handle("Choose an Address", [](QDialog& sheet) {
         EXPECT_EQ(textOf(sheet, "IBdomainlabel_"), "Multiple IPs are available for the domain \"multi.test\".");
-        selectRows(find<FLTableView>(sheet, "IBarray_"), {1});
+        auto& addresses = find<FLTableView>(sheet, "IBarray_");
+        EXPECT_EQ(addresses.selectedRows(), QList<int>{0});
+        // One address stays chosen, whatever the clicks.
+        const std::pair<const char*, std::function<void()>> clicks[] = {
+            {"Control-click on another", [&] { clickCell(addresses, 1, {}, Qt::ControlModifier); }},
+            {"Control-click on the chosen", [&] { clickCell(addresses, 1, {}, Qt::ControlModifier); }},
+            {"Control-Space",
+             [&] {
+                 addresses.setFocus();
+                 QTest::keyClick(&addresses, Qt::Key_Space, Qt::ControlModifier);
+             }},
+            {"click beside the rows",
+             [&] {
+                 QTest::mouseClick(addresses.viewport(), Qt::LeftButton, {},
+                                   addresses.viewport()->rect().bottomLeft() + QPoint(4, -4));
+             }},
+        };
+        for (const auto& [name, clicking] : clicks) {
+            clicking();
+            EXPECT_EQ(addresses.selectedRows(), QList<int>{1}) << name;
+        }
         click(sheet, "IBok_");
     });
     trace("multi.test");

@@ -155,9 +155,15 @@ TEST_F(VisualRoutePane, TellsWhyThereIsNoMap)
     trace();
 
     context.defaults.setValue("Geolocation host", "");
-    prompts.answer("Location Server is not reachable");
+    prompts.answer("No location service is set up");
     QDialog& sheet = showOnMap();
     prompts.wait();
+    // Nothing failed: the alert says where the setting is made.
+    EXPECT_EQ(prompts.lastAlert().style, Alert::Informational);
+    EXPECT_THAT(prompts.lastAlert().message.toStdString(),
+                testing::HasSubstr("“Geolocation host”, with a host or host:port, to " +
+                                   homePath(".config/fenlock/com.tolvane.Fenlock.plist").toStdString() +
+                                   " and start Fenlock Q3 again"));
     EXPECT_EQ(service.requests, 0) << "nothing is asked without a service";
     EXPECT_TRUE(hopsOnTheMap(sheet).empty());
     EXPECT_TRUE(sheet.isVisible()) << "the empty map stays";

@@ -7,6 +7,8 @@
 #include <QCursor>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -323,6 +325,11 @@ TEST_F(CookiesPaneTest, WhatCouldNotBeWrittenIsReportedReadAgainAndNotDated)
     start();
     const Unprivileged unprivileged;
 
+    clickCell(outline(), 3);
+    EXPECT_EQ(shown("IBbrowserProblem_"),
+              "A cookie file cannot be written. Its cookies are shown, but a change to them cannot be saved.");
+    EXPECT_EQ(problems(), "Cannot write " + readOnly + ": Permission denied");
+
     selectRows(outline(), {0, 3, 6});
     prompts.answer(deleteBrowsers, "Delete");
     prompts.answer(notSaved);
@@ -338,11 +345,52 @@ TEST_F(CookiesPaneTest, WhatCouldNotBeWrittenIsReportedReadAgainAndNotDated)
 
     outline().expandAll();
     clickCell(outline(), 2);
-    type(view(), "IBvalue_", "lost");
+    clickCell(table(), 1);
+    type(view(), "IBvalue_", "kept");
     prompts.answer(notSaved);
     click(view(), "IBcookieApplyButton_");
-    clickCell(outline(), 2);
-    EXPECT_EQ(shown("IBvalue_"), "v");
+    prompts.wait();
+    // The user stays where the change was made, with what was typed; the list shows what is stored.
+    EXPECT_EQ(outline().selectedPaths(), QList<ItemPath>{ItemPath({1, 0})});
+    EXPECT_EQ(table().selectedRows(), QList<int>{1});
+    EXPECT_EQ(shown("IBvalue_"), "kept");
+    EXPECT_EQ(cellText(table(), 1, "Value"), "v");
+    EXPECT_EQ(contentOf(readOnly), jar);
+
+    prompts.answer("Do you really want to delete all the cookies of this domain?", "Delete");
+    prompts.answer(notSaved);
+    click(view(), "IBdomainDeleteButton_");
+    prompts.wait();
+    EXPECT_EQ(outline().selectedPaths(), QList<ItemPath>{ItemPath({1, 0})});
+    EXPECT_EQ(rowCount(table()), 2);
+}
+
+TEST_F(CookiesPaneTest, EveryStoreWithAProblemIsNamedWholeAndItsPathBreaksOnlyAtASlash)
+{
+    const QStringList names{"Heron", "Ibis", "Kite", "Lark", "Merlin", "Osprey", "Plover"};
+    QStringList expected;
+    for (const QString& name : names) {
+        const QString file = ".config/" + name + "/profile-one/My Cookies/cookies.txt";
+        expected +=
+            name + ": " + addBrowser(name, "Mozilla", jar.chopped(15), file) + " is damaged: A line has too few fields";
+        installApplication(name);
+    }
+    start();
+    selectRows(outline(), {0, 1, 2, 3, 4, 5, 6});
+
+    EXPECT_EQ(problems(), expected.join('\n'));
+    const QString raw = shown("IBbrowserProblemDetails_");
+    EXPECT_TRUE(raw.contains(u"/\u200bprofile-\u2060one/\u200bMy\u00a0Cookies/\u200bcookies.txt"));
+    // Nothing is cut: the page scrolls when it is taller than the pane.
+    auto& details = find<QLabel>(view(), "IBbrowserProblemDetails_");
+    EXPECT_GE(details.height(), details.heightForWidth(details.width()));
+    QScrollArea* page = nullptr;
+    for (QWidget* parent = details.parentWidget(); !page && parent; parent = parent->parentWidget())
+        page = qobject_cast<QScrollArea*>(parent);
+    ASSERT_TRUE(page);
+    const QWidget& content = *page->widget();
+    EXPECT_GE(content.height(), content.minimumSizeHint().height());
+    EXPECT_TRUE(content.height() <= page->viewport()->height() || page->verticalScrollBar()->isVisible());
 }
 
 TEST_F(CookiesPaneTest, AStoreThatCannotBeReadSaysWhyWhenItsBrowserIsChosen)
@@ -355,10 +403,6 @@ TEST_F(CookiesPaneTest, AStoreThatCannotBeReadSaysWhyWhenItsBrowserIsChosen)
     installApplication("Ibis");
     start();
     ASSERT_EQ(rows(), (QStringList{"Heron", "a.test", "b.test", "Kite", "Ibis"}));
-    const auto problems = [this] {
-        return find(view(), "IBbrowserProblemBox_").isVisible() ? shown("IBbrowserProblemDetails_").remove(u'\u200b')
-                                                                : QString();
-    };
 
     clickCell(outline(), 3);
     EXPECT_EQ(problems(), damaged + " is damaged: A line has too few fields");

@@ -13,12 +13,14 @@ namespace fenlock::test {
 /// The browsers have names of their own, so that no process of this machine counts as one of them.
 class CookiesPaneTest : public PaneTest<FLCookiesFilterController> {
 protected:
-    /// Returns the path of the store.
-    QString addBrowser(const QString& name, const QString& nickname, const QByteArray& content)
+    /// Returns the path of the store, which is `file` in the home folder, by default "<name>/store".
+    QString addBrowser(const QString& name, const QString& nickname, const QByteArray& content, QString file = {})
     {
-        browserList_ += QVariantMap{
-            {"BROWSER_NAME", name}, {"BROWSER_NICKNAME", nickname}, {"BROWSER_COOKIE_PATH", "~/" + name + "/store"}};
-        const CookieStore store(*TACookiesFactory::format(nickname), homePath(name + "/store"));
+        if (file.isEmpty())
+            file = name + "/store";
+        browserList_ +=
+            QVariantMap{{"BROWSER_NAME", name}, {"BROWSER_NICKNAME", nickname}, {"BROWSER_COOKIE_PATH", "~/" + file}};
+        const CookieStore store(*TACookiesFactory::format(nickname), homePath(file));
         return putFile(store.path(), content);
     }
 
@@ -33,6 +35,14 @@ protected:
     FLTableView& table() { return find<FLTableView>(view(), "IBarray_"); }
     QStringList rows() { return columnTexts(outline(), "Name"); }
     QString shown(const QString& name) { return textOf(view(), name); }
+
+    /// The reasons that the browser page gives, as they read; none while it gives none.
+    QString problems()
+    {
+        if (!find(view(), "IBbrowserProblemBox_").isVisible())
+            return {};
+        return shown("IBbrowserProblemDetails_").remove(u'\u200b').remove(u'\u2060').replace(u'\u00a0', u' ');
+    }
 
 private:
     QVariantList browserList_;

@@ -102,12 +102,26 @@ TEST(Life, DemoContentGoesOnlyIntoAFreshRoot)
     Standin standin(Standin::Content::Demo);
     EXPECT_FALSE(standin.get(&Client::FLMPGetFirewall).rules.isEmpty());
     std::set<int> classes;
+    std::set<quint16> kinds;
     std::vector<quint32> addresses;
     for (const FLLogRecord& record : parseLogFile(contentOf(systemPath(logFilePath)))) {
         classes.insert(classOf(record.kind));
+        kinds.insert(quint16(record.kind));
         addresses.insert(addresses.end(), {record.address, record.sourceAddress, record.destinationAddress});
     }
     EXPECT_THAT(classes, testing::ElementsAre(0, 1, 2, 3));
+    // The log tells only of what the filters that are on and hold entries did.
+    constexpr quint16 applicationBlocked = 0x411;
+    constexpr quint16 dataKeptIn = 0x801;
+    constexpr quint16 bannerBlocked = 0x802;
+    const FLFilteredApplicationList applications = standin.get(&Client::FLMPGetFilteredApplicationList);
+    EXPECT_EQ(kinds.contains(applicationBlocked),
+              applications.mode.has(FLFilteredApplicationList::Mode::On) && !applications.items.isEmpty());
+    const Bits<FilterSwitch> filters = standin.get(&Client::FLMPGetSettings).filterSwitches;
+    EXPECT_EQ(kinds.contains(dataKeptIn),
+              filters.has(FilterSwitch::Data) && !standin.get(&Client::FLMPGetDataVault).items.isEmpty());
+    EXPECT_EQ(kinds.contains(bannerBlocked),
+              filters.has(FilterSwitch::Ads) && !standin.get(&Client::FLMPGetForbiddenAds).items.isEmpty());
 
     // Made-up hosts come from the blocks that are reserved for documentation, so that none is anybody's.
     const FLStopList stopped = standin.get(&Client::FLMPGetStopList);

@@ -73,13 +73,14 @@ CookieCounts countCookies(const FLCookieTree::Nodes& nodes)
     return total;
 }
 
-QStringList storeProblems(const FLCookieTree::Nodes& browsers)
+std::vector<StoreProblem> storeProblems(const FLCookieTree::Nodes& browsers)
 {
-    QStringList problems;
+    std::vector<StoreProblem> problems;
     for (const FLCookieTree* node : browsers) {
         const CookieBrowser& browser = *node->nodeData().browser;
-        if (const std::optional<QString> problem = browser.store.problem())
-            problems << (browsers.size() == 1 ? *problem : browser.name + ": " + *problem);
+        const std::optional<QString> unreadable = browser.store.problem();
+        if (const std::optional<QString> problem = unreadable ? unreadable : browser.store.writeProblem())
+            problems.push_back({browser.name, browser.store.path(), *problem, unreadable.has_value()});
     }
     return problems;
 }

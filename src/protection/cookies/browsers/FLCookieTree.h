@@ -39,8 +39,15 @@ struct CookieCounts {
 /// What lies in the browsers or domains given.
 CookieCounts countCookies(const FLCookieTree::Nodes& nodes);
 
-/// Why the stores of these browsers could not be read: a line for each that could not, which names its browser when
-/// there are several.
-QStringList storeProblems(const FLCookieTree::Nodes& browsers);
+struct StoreProblem {
+    QString browser;
+    QString path;
+    QString message; ///< which names the path
+    bool unreadable = false;
+};
+
+/// Why the stores of these browsers could not be read, or a change to them could not be saved now: one for each store
+/// that has a problem, in the order of the browsers.
+std::vector<StoreProblem> storeProblems(const FLCookieTree::Nodes& browsers);
 
 } // namespace fenlock

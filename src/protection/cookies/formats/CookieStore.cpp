@@ -34,6 +34,14 @@ std::optional<QString> CookieStore::problem() const
     return understood_ ? std::nullopt : std::optional(understood_.error().message);
 }
 
+std::optional<QString> CookieStore::writeProblem() const
+{
+    if (!understood_ || !QFileInfo::exists(path_))
+        return {};
+    const Result<> replaceable = checkReplaceable(path_);
+    return replaceable ? std::nullopt : std::optional(replaceable.error().message);
+}
+
 Result<> CookieStore::write(const CookieModel& model)
 {
     if (!understood_)

@@ -19,6 +19,9 @@ public:
     /// store is never written.
     std::optional<QString> problem() const;
 
+    /// Why a change to what `read` understood could not be saved now, for a store that is there: it cannot be written.
+    std::optional<QString> writeProblem() const;
+
     /// Replaces the content, or fails and leaves it alone. Only what `read` understood is ever replaced: never a
     /// damaged store, nor one that its browser has changed since, whose new cookies the model lacks.
     Result<> write(const CookieModel& model);
