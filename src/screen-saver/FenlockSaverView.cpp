@@ -23,6 +23,7 @@ constexpr int columnGap = 10;
 /// From a chart's left edge, and from its right edge.
 constexpr int ageLabelInset = 26;
 constexpr int zeroLabelInset = 7;
+constexpr float titleAlpha = 0.25f;
 
 } // namespace
 
@@ -69,6 +70,9 @@ FLTrafficChartTitledView* FenlockSaverView::addChart(TrafficDirection direction,
     chart->setGeometry(frame);
     chart->setDrawsBackground(false);
     chart->setLabelColor(Qt::white);
+    // The saver's own: the bars' colours at a quarter of their strength, on its black.
+    chart->setColor(direction == TrafficDirection::In ? QColor::fromRgbF(1, 0.6941f, 0.149f, titleAlpha)
+                                                      : QColor::fromRgbF(0.6941f, 0.9254f, 0.0745f, titleAlpha));
 
     const int below = frame.y() + frame.height();
     if (!isPreview)

@@ -66,6 +66,29 @@ TEST_F(Saver, ScreensShowSuccessiveServicesUntilTheyRunOut)
     EXPECT_TRUE(titlesOf(FenlockSaverView(session, {1024, 768}, false)).isEmpty());
 }
 
+TEST_F(Saver, TheTitlesAreTheBarsColoursAtAQuarterOfTheirStrengthOnBlack)
+{
+    SaverSession session;
+    const FenlockSaverView view(session, {1024, 200}, false);
+    const auto charts = view.findChildren<FLTrafficChartTitledView*>();
+    ASSERT_EQ(charts.size(), 2);
+    for (const auto& [chart, color] : {std::pair{charts[0], QColor(64, 44, 10)}, {charts[1], QColor(44, 59, 5)}}) {
+        QImage image(chart->size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        chart->render(&image);
+        // The inside of the title's strokes, give or take the rounding of a channel.
+        const auto near = [&](const QColor& pixel) {
+            return std::abs(pixel.red() - color.red()) <= 1 && std::abs(pixel.green() - color.green()) <= 1 &&
+                   std::abs(pixel.blue() - color.blue()) <= 1;
+        };
+        int titlePixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                titlePixels += near(image.pixelColor(x, y));
+        EXPECT_GT(titlePixels, 100) << chart->title().toStdString();
+    }
+}
+
 TEST_F(Saver, ADraggedOrderRetitlesTheChartsAndIsKeptOnlyAfterOK)
 {
     SaverSession session;

@@ -92,8 +92,9 @@ std::vector<PrintedWord> wordsOfPdf(const QString& path)
     while (!page.atEnd()) {
         if (page.readNext() != QXmlStreamReader::StartElement || page.name() != u"word")
             continue;
-        const double x = page.attributes().value("xMin").toDouble(), y = page.attributes().value("yMin").toDouble();
-        words.push_back({page.readElementText(), x, y});
+        const auto edge = [&](const char* name) { return page.attributes().value(name).toDouble(); };
+        const double x = edge("xMin"), y = edge("yMin"), width = edge("xMax") - x, height = edge("yMax") - y;
+        words.push_back({page.readElementText(), x, y, width, height});
     }
     return words;
 }

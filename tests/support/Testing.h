@@ -58,6 +58,8 @@ struct PrintedWord {
     QString text;
     double x = 0;
     double y = 0;
+    double width = 0;
+    double height = 0;
 };
 
 /// The words of a PDF file's pages, in their order on the pages.

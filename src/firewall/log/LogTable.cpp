@@ -51,6 +51,10 @@ std::vector<TableColumn> logColumns()
         columns[size_t(address)].minWidth = 90;
     for (const LogColumn number : {LogColumn::SourcePort, LogColumn::DestinationPort})
         columns[size_t(number)].alignment = Qt::AlignRight;
+    // Their short texts need less than their titles, which hold them: what the titles leave goes to the kind.
+    for (const LogColumn brief : {LogColumn::Protocol, LogColumn::SourcePort, LogColumn::DestinationPort,
+                                  LogColumn::Flags, LogColumn::Interface})
+        columns[size_t(brief)].minWidth = level.minWidth;
     // The room that the pane has to spare goes to the kind.
     // Short of room, the list scrolls rather than cut the kind short.
     for (const LogColumn kind : {LogColumn::Kind, LogColumn::KindDiet}) {

@@ -28,13 +28,18 @@ QLineF ChartGeometry::midLine() const
 
 QList<QLineF> ChartGeometry::gridMarks() const
 {
-    const double top = plot().bottom() + 1;
-    const int first = direction == ChartDirection::RightToLeft ? -1 : 0;
+    // Around a line 4 above the bottom edge, by turns 1 and 2 up and down. Right to left, the first mark lies just
+    // beyond the plot, and the next ones on the middles of every fifth bar from the fifth on.
+    constexpr double middle = 4;
+    const double distance = barsPerMark * step();
+    const double plotRight = margin - 0.5 + size.width() - margin;
+    const bool leftToRight = direction == ChartDirection::LeftToRight;
+    double x = leftToRight ? margin + 0.5 + barWidth / 2 + interspace : plotRight - 1 + barWidth / 2 + interspace;
     QList<QLineF> marks;
-    for (int sample = first, mark = 0; sample < capacity(); sample += barsPerMark, ++mark) {
-        const double x = std::floor(bar(sample, 0, 0).center().x()) + 0.5;
-        if (x > plot().left() && x < plot().right())
-            marks.append({x, top, x, top + 1 + mark % 2});
+    for (int mark = 0; leftToRight ? x < plotRight : x > margin; ++mark, x += leftToRight ? distance : -distance) {
+        const double half = 1 + mark % 2;
+        marks.append({fromBottomUp(QPointF(x + 0.5, middle - half), size.height()),
+                      fromBottomUp(QPointF(x + 0.5, middle + half), size.height())});
     }
     return marks;
 }

@@ -36,7 +36,7 @@ struct ChartGeometry {
 
     QLineF midLine() const;
 
-    /// A mark under the plot for every fifth bar, by turns short and long.
+    /// A mark across the plot's foot for every fifth bar, by turns short and long.
     QList<QLineF> gridMarks() const;
 
     /// The piece of a sample's bar between two shares of the top value. A share above 1 reaches past the clip.

@@ -97,7 +97,10 @@ std::vector<qreal> printedWidths(const std::vector<TableColumn>& columns, qreal 
         if (policy.capped)
             extra = std::min(extra, std::max(0.0, columns[index].maxWidth - widths[index]));
         undivided -= extra;
-        widths[index] = std::max(0.0, widths[index] + extra);
+        // A lack of width that is shared out narrows no column below what it needs, if that is known: the list then
+        // prints smaller as a whole instead.
+        const qreal least = needs.size() == widths.size() ? std::min(widths[index], needs[index]) : 0;
+        widths[index] = std::max(least, widths[index] + extra);
     }
     return widths;
 }

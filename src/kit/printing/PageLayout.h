@@ -55,7 +55,7 @@ struct WidthPolicy {
 };
 
 /// `needs` are the widths that the columns' titles and contents take whole, when known: a table that is too wide
-/// first gives up what its columns have beyond them.
+/// first gives up what its columns have beyond them, and a lack of width narrows no column below its need.
 std::vector<qreal> printedWidths(const std::vector<TableColumn>& columns, qreal available, const WidthPolicy& policy,
                                  const std::vector<qreal>& needs = {});
 

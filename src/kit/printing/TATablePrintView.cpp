@@ -21,7 +21,9 @@ constexpr qreal pointsPerInch = 72;
 constexpr qreal pictureSide = 16;
 constexpr qreal pictureInset = 2;
 constexpr qreal textAfterPicture = 21;
-constexpr qreal rightAlignedInset = 5;
+/// What stays free between the texts of two neighbouring columns, and between their titles: about three spaces of
+/// the list's text, so that a date and an address, or two titles, never read as one.
+constexpr qreal columnGap = 8;
 /// Of the list's own size: 7.5 points for its 10-point text.
 constexpr qreal leastScale = 0.75;
 
@@ -61,9 +63,13 @@ bool TATablePrintView::print(QPrinter& printer) const
     const std::vector<qreal> needs = neededWidths(printable, printer);
     // A list whose titles and contents do not fit whole prints smaller, down to a size that still reads well.
     const qreal needed = std::reduce(needs.begin(), needs.end());
-    const qreal scale = needed > printable ? std::max(leastScale, printable / needed) : 1;
+    qreal scale = needed > printable ? std::max(leastScale, printable / needed) : 1;
+    const std::vector<qreal> widths = printedWidths(columnsArray_, printable / scale, policy_, needs);
+    // A list that is still too wide, or keeps its columns, prints smaller as a whole rather than lose its last
+    // columns: in one scale across and down, so that its text keeps its shape.
+    if (const qreal total = std::reduce(widths.begin(), widths.end()); total > printable / scale)
+        scale = printable / total;
     const PageLayout layout(size / scale, margins / scale, info_);
-    const std::vector<qreal> widths = printedWidths(columnsArray_, layout.rectForHeader().width(), policy_, needs);
 
     const std::vector<int> pages = wantedPages(printer, layout.numberOfPages());
     printer.setFullPage(true);
@@ -84,18 +90,18 @@ std::vector<qreal> TATablePrintView::neededWidths(qreal available, const QPaintD
 {
     const qreal onScreen = std::transform_reduce(columnsArray_.begin(), columnsArray_.end(), 0.0, std::plus{},
                                                  [](const TableColumn& column) { return qreal(column.width); });
-    if (!policy_.shrinkToFit || onScreen <= available)
+    if (onScreen <= available)
         return {};
 
     // A column needs its title and its widest cell whole, and the gap before the next column.
     std::vector<qreal> needs;
     const QFontMetricsF titles(printFont(), &device);
     for (const TableColumn& column : columnsArray_) {
-        qreal need = titles.horizontalAdvance(column.title) + titleOffset(column) +
-                     (column.alignment.testFlag(Qt::AlignRight) ? rightAlignedInset : 0);
+        qreal need = titles.horizontalAdvance(column.title) + titleOffset(column) + columnGap;
         for (int record = 0; record < info_.recordNumber; ++record)
-            need = std::max(need, neededWidth(record, column, device));
-        needs.push_back(std::ceil(need + info_.intercellWidth));
+            need =
+                std::max(need, info_.intercellWidth / 2 + neededWidth(record, column, device) + textClearance(column));
+        needs.push_back(std::ceil(need));
     }
     return needs;
 }
@@ -106,12 +112,6 @@ void TATablePrintView::drawPage(QPainter& painter, const PageLayout& layout, con
     const QRectF band = layout.rectForHeader();
 
     painter.save();
-    // A table that is still too wide is squeezed, rather than lose its last columns.
-    if (const qreal total = std::reduce(widths.begin(), widths.end()); total > band.width() + 1) {
-        painter.translate(band.x(), 0);
-        painter.scale(band.width() / total, 1);
-        painter.translate(-band.x(), 0);
-    }
     painter.setPen(Qt::black);
     painter.setFont(printFont());
     drawHeader(painter, band, widths);
@@ -140,7 +140,7 @@ void TATablePrintView::drawHeader(QPainter& painter, const QRectF& band, const s
         const TableColumn& column = columnsArray_[index];
         const bool onRight = column.alignment.testFlag(Qt::AlignRight);
         const QRectF box(cursor, band.bottom() - info_.lineHeight - 1, widths[index], info_.lineHeight);
-        drawText(painter, box.adjusted(titleOffset(column), 0, onRight ? -rightAlignedInset : 0, 0), column.title,
+        drawText(painter, box.adjusted(titleOffset(column), 0, -columnGap, 0), column.title,
                  onRight ? Qt::AlignRight : Qt::AlignLeft);
     }
 }
@@ -156,7 +156,7 @@ void TATablePrintView::drawCell(QPainter& painter, int record, const TableColumn
 
     switch (column.kind) {
     case TableColumn::Text:
-        return drawText(painter, textArea(rect, column.alignment), shown.text, column.alignment);
+        return drawText(painter, rect.adjusted(0, 0, -textClearance(column), 0), shown.text, column.alignment);
     case TableColumn::CheckBox:
         if (shown.checked)
             drawCheckBox(painter, rect, *shown.checked);
@@ -165,7 +165,7 @@ void TATablePrintView::drawCell(QPainter& painter, int record, const TableColumn
         return drawPicture(painter, rect, shown.picture);
     case TableColumn::PictureAndText:
         drawPicture(painter, {rect.x() + pictureInset, rect.y(), pictureSide, rect.height()}, shown.picture);
-        return drawText(painter, rect.adjusted(textAfterPicture, 0, 0, 0), shown.text);
+        return drawText(painter, rect.adjusted(textAfterPicture, 0, -textClearance(column), 0), shown.text);
     }
 }
 
@@ -180,7 +180,7 @@ qreal TATablePrintView::neededWidth(int record, const TableColumn& column, const
     const qreal text = QFontMetricsF(cellFont(column, shown), &device).horizontalAdvance(shown.text);
     switch (column.kind) {
     case TableColumn::Text:
-        return text + (column.alignment.testFlag(Qt::AlignRight) ? rightAlignedInset - 1 : 0);
+        return text;
     case TableColumn::CheckBox:
     case TableColumn::Picture:
         return pictureSide;
@@ -208,9 +208,18 @@ QFont TATablePrintView::printFont(int points)
     return font;
 }
 
-QRectF TATablePrintView::textArea(const QRectF& rect, Qt::Alignment alignment)
+qreal TATablePrintView::textClearance(const TableColumn& column) const
 {
-    return rect.adjusted(0, 0, alignment.testFlag(Qt::AlignRight) ? 1 - rightAlignedInset : 0, 0);
+    switch (column.kind) {
+    case TableColumn::CheckBox:
+    case TableColumn::Picture:
+        return info_.intercellWidth / 2;
+    case TableColumn::Text:
+    case TableColumn::PictureAndText:
+        break;
+    }
+    // A cell begins half the intercell width after its column; the rest of the gap ends the column before it.
+    return std::max(0.0, columnGap - info_.intercellWidth / 2);
 }
 
 void TATablePrintView::drawText(QPainter& painter, const QRectF& rect, const QString& content, Qt::Alignment alignment)

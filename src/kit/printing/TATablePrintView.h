@@ -49,8 +49,8 @@ protected:
 
     static QFont printFont(int points = 10);
 
-    /// Where a text cell's text goes: a right-aligned text keeps clear of the next column.
-    static QRectF textArea(const QRectF& rect, Qt::Alignment alignment);
+    /// How far a cell's text keeps from the end of its column, so that it stands clear of the next one.
+    qreal textClearance(const TableColumn& column) const;
 
     /// One line in the painter's font and colour, shortened to fit.
     static void drawText(QPainter& painter, const QRectF& rect, const QString& content,
@@ -61,7 +61,7 @@ protected:
     static void drawCheckBox(QPainter& painter, const QRectF& rect, bool checked);
 
 private:
-    /// None when the columns fit as they are on the screen, or the list keeps them as they are.
+    /// None when the columns fit as they are on the screen.
     std::vector<qreal> neededWidths(qreal available, const QPaintDevice& device) const;
     void drawPage(QPainter& painter, const PageLayout& layout, const std::vector<qreal>& widths, int page) const;
     void drawHeader(QPainter& painter, const QRectF& band, const std::vector<qreal>& widths) const;

@@ -55,7 +55,7 @@ std::vector<TableColumn> ListHeader::tableColumns() const
 
 int ListHeader::wantedWidth() const
 {
-    int total = zoomButton_ ? zoomButton_->width() : 0;
+    int total = 0;
     for (const int section : shownSections())
         total += usualWidth(section);
     return total;
@@ -132,6 +132,19 @@ FLTableHeaderZoomView* ListHeader::zoomButton()
         fitColumns();
     }
     return zoomButton_;
+}
+
+void ListHeader::paintSection(QPainter* painter, const QRect& rect, int section) const
+{
+    // What lies under the zoom button is drawn as the header's end, where no title is.
+    const int covered = zoomButton_ ? rect.right() + 1 - zoomButton_->x() : 0;
+    if (covered <= 0)
+        return QHeaderView::paintSection(painter, rect, section);
+    QHeaderView::paintSection(painter, rect.adjusted(0, 0, -covered, 0), section);
+    QStyleOption end;
+    end.initFrom(this);
+    end.rect = rect.adjusted(rect.width() - covered, 0, 0, 0);
+    style()->drawControl(QStyle::CE_HeaderEmptyArea, &end, painter, this);
 }
 
 void ListHeader::resizeEvent(QResizeEvent* event)
@@ -261,7 +274,10 @@ int ListHeader::leastWidth(int section) const
         initStyleOptionForIndex(&title, section);
         title.rect = QRect(0, 0, 1000, height());
         const int around = title.rect.width() - style()->subElementRect(QStyle::SE_HeaderLabel, &title, this).width();
-        least = std::max(least, fontMetrics().horizontalAdvance(column.title) + 1 + around);
+        // The zoom button stands over the end of the last title only: the cells below it reach the edge.
+        const int zoom =
+            zoomButton_ && !shownSections().empty() && section == shownSections().back() ? zoomButton_->width() : 0;
+        least = std::max(least, fontMetrics().horizontalAdvance(column.title) + 1 + around + zoom);
     }
     if (!column.widestText.isEmpty() && parentWidget()) {
         static const QRegularExpression digit("\\d");

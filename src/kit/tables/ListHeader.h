@@ -69,6 +69,7 @@ signals:
     void columnLayoutChanged();
 
 protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

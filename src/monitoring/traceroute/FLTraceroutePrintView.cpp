@@ -25,7 +25,7 @@ void FLTraceroutePrintView::drawCell(QPainter& painter, int record, const TableC
     if (column.identifier == "hop") {
         drawText(painter, rect, cell(record, column).text, Qt::AlignHCenter);
     } else if (column.identifier == "time") {
-        drawText(painter, rect.adjusted(0, 0, -4, 0), cell(record, column).text, Qt::AlignRight);
+        drawText(painter, rect.adjusted(0, 0, -textClearance(column), 0), cell(record, column).text, Qt::AlignRight);
     } else if (column.identifier == "success") {
         painter.save();
         painter.setClipRect(rect);

@@ -50,11 +50,11 @@ TrafficForm::TrafficForm(const PaneContext& context) : context(context)
 void TrafficForm::showPage(Page page)
 {
     IBupperHalf_->setCurrentIndex(page);
-    // The gauges take three fifths of the height. Without them the three charts have one height, and the hidden
-    // gauges must not make the upper half taller.
+    // The gauges keep their own height, and the chart below them takes the rest of the pane's. Without them the three
+    // charts share the height equally, and the hidden gauges must not make the upper half taller.
     auto* column = static_cast<QBoxLayout*>(layout());
-    column->setStretch(0, page == Gauges ? 3 : 1);
-    column->setStretch(1, page == Gauges ? 2 : 1);
+    column->setStretch(0, page == Gauges ? 0 : 1);
+    column->setStretch(1, 1);
     IBgaugeCenterBox_->setSizePolicy(page == Gauges ? gaugePolicy_
                                                     : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
     IBhint_->setText(text(page == Gauges

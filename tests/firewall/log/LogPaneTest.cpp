@@ -308,6 +308,34 @@ TEST_F(LogPaneTest, TheRecordsCommandsActOnTheSelectedHost)
     EXPECT_EQ(lines[2], "");
 }
 
+TEST_F(LogPaneTest, AtTheDefaultSizeTheUsualEventsReadWhole)
+{
+    // More records than the pane shows at once, so that its scroll bar takes its room too.
+    std::vector<FLLogRecord> records;
+    for (quint16 id = 1; id <= 40; ++id)
+        records.push_back(id % 2 ? packet(id, 0x403, 100 * id, scanner, thisComputer)
+                                 : event(id, 0x404, 100 * id, scanner));
+    writeLog(records);
+    context.defaults.setValue("Displayed Log Info", 0x7);
+    open();
+    poll();
+    click(box("IBdisplayAdvanced_"));
+    settle();
+    ASSERT_TRUE(table().verticalScrollBar()->isVisible());
+    ListHeader& header = *table().header();
+    const std::vector<TableColumn> shown = header.tableColumns();
+    // The columns reach the edge: the zoom button stands over the last title's end, not over a band of every row.
+    EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0,
+                              [](int sum, const TableColumn& column) { return sum + column.width; }),
+              table().viewport()->width());
+    const QRect zoom = header.zoomButton()->geometry();
+    EXPECT_LE(header.sectionViewportPosition(header.logicalIndex(int(shown.size()) - 1)) +
+                  header.fontMetrics().horizontalAdvance(shown.back().title),
+              zoom.left());
+    EXPECT_GE(shown.back().width, cellWidthForText(table().font(), "Stopped after an attack"));
+    EXPECT_EQ(cellText(table(), 0, "Kind diet"), "Stopped after an attack");
+}
+
 TEST_F(LogPaneTest, PrintsTheColumnsAndRecordsThatAreShown)
 {
     writeLog(sampleLog());

@@ -63,6 +63,12 @@ TEST_F(Screenshots, LogPrinted)
     pane->perform(StandardAction::Print);
     prompts.wait();
     screenshotPages(pdf, "log-printed");
+
+    click(box("IBdisplayAdvanced_"));
+    prompts.printTo(pdf);
+    pane->perform(StandardAction::Print);
+    prompts.wait();
+    screenshotPages(pdf, "log-advanced-printed");
 }
 
 } // namespace

@@ -43,11 +43,21 @@ TEST(ChartGeometry, CountsABarOfWhichMoreThanHalfShows)
 
 TEST(ChartGeometry, MarksEveryFifthBar)
 {
+    // Right to left, mark k is on the middle of sample 5k − 1 (the first is beyond the plot), around 4 above the
+    // bottom: long on samples 4, 14, 24, short on 9, 19.
     const QList<QLineF> marks = ChartGeometry{QSizeF(335, 100)}.gridMarks();
-    ASSERT_EQ(marks.size(), 12);
-    EXPECT_EQ(marks[0].x1(), 312.5);
-    EXPECT_EQ(marks[1].x1(), 287.5);
-    EXPECT_GT(marks[0].length(), marks[1].length());
+    ASSERT_EQ(marks.size(), 13);
+    EXPECT_EQ(marks[0], QLineF(337.5, 97, 337.5, 95));
+    EXPECT_EQ(marks[1], QLineF(312.5, 98, 312.5, 94));
+    EXPECT_EQ(marks[1].x1(), ChartGeometry{QSizeF(335, 100)}.bar(4, 0, 0).center().x());
+    EXPECT_EQ(marks[2], QLineF(287.5, 97, 287.5, 95));
+    EXPECT_EQ(marks.back().x1(), 37.5);
+
+    const QList<QLineF> leftToRight = ChartGeometry{QSizeF(335, 100), ChartDirection::LeftToRight}.gridMarks();
+    ASSERT_EQ(leftToRight.size(), 12);
+    EXPECT_EQ(leftToRight[0], QLineF(39.5, 97, 39.5, 95));
+    EXPECT_EQ(leftToRight[1], QLineF(64.5, 98, 64.5, 94));
+    EXPECT_EQ(leftToRight.back().x1(), 314.5);
 }
 
 TEST(ChartGeometry, PutsTheMidLineAndTheBarsOnTheirHalfPointsFromTheBottom)

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <map>
+
 namespace fenlock::test {
 namespace {
 
@@ -47,6 +49,40 @@ struct Printing : testing::Test {
     const QString pdf = homePath("list.pdf");
 };
 
+/// One word to a cell and one to a title, so that the words of a printed line are its columns.
+struct WordModel : TableModel {
+    WordModel(std::vector<TableColumn> columns, std::vector<QStringList> rows)
+        : TableModel(std::move(columns)), rows(std::move(rows))
+    {
+    }
+    int numberOfRows() const override { return int(rows.size()); }
+    Cell cell(int row, const TableColumn& column) const override
+    {
+        return {rows[size_t(row)][int(std::ranges::find(columns(), column.identifier, &TableColumn::identifier) -
+                                      columns().begin())]};
+    }
+    std::vector<QStringList> rows;
+};
+
+/// The line of the log with every column, as wide as a pane shows it.
+WordModel logLine(int width)
+{
+    std::vector<TableColumn> columns;
+    for (const QString title : {"Date", "Source", "Destination", "Protocol", "Port", "Flags", "Interface", "Event"})
+        columns.push_back({.identifier = title, .title = title, .width = width, .minWidth = 20});
+    columns[4].alignment = Qt::AlignRight;
+    return {columns, {{"1766928121", "203.0.113.66", "198.51.100.23", "TCP", "64107", "S", "eth0", "Outgoing"}}};
+}
+
+std::vector<PrintedWord> printed(const TATablePrintView& view, const QString& pdf)
+{
+    QPrinter printer;
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    EXPECT_TRUE(view.print(printer));
+    return wordsOfPdf(pdf);
+}
+
 } // namespace
 
 TEST(PageLayout, CountsLinesAndPages)
@@ -77,6 +113,8 @@ TEST(PageLayout, AdaptsTheColumnsToThePaper)
     EXPECT_THAT(printedWidths(columns, 140, {.shrinkToFit = true}, needs), ElementsAre(50, 90));
     EXPECT_THAT(printedWidths(columns, 130, {.shrinkToFit = true}, needs), ElementsAre(36.875, 90));
     EXPECT_THAT(printedWidths(columns, 190, {.shrinkToFit = true}, {70, 120}), ElementsAre(70, 120));
+    EXPECT_THAT(printedWidths(columns, 160, {.sharingColumns = {"b"}, .share = 0.5}, needs), ElementsAre(100, 90))
+        << "a list that keeps its columns narrows none below its need";
 }
 
 TEST_F(Printing, ATitleBeginsHalfAPointBeforeTheCellsOfItsColumn)
@@ -105,6 +143,53 @@ TEST_F(Printing, ATooWideListPrintsItsTitlesAndCellsWholeAndInASmallerSizeWhenTh
         const TableModelPrintView list(model, wide, {19, 16, 3}, {.shrinkToFit = true, .sharingColumns = {"name"}});
         ASSERT_TRUE(list.print(printer));
         EXPECT_THAT(pagesOf(pdf), ElementsAre("Name Number of letters " + name + ' ' + QString::number(name.size())));
+    }
+}
+
+TEST_F(Printing, NeighbouringColumnsAndTheirTitlesStandClearOfEachOther)
+{
+    // Wider than the paper at full size, so that every column gets only what its title or its text needs.
+    const WordModel line = logLine(150);
+    const std::vector<PrintedWord> words =
+        printed(TableModelPrintView(line, line.columns(), {19, 16, 3}, {.shrinkToFit = true}), pdf);
+    ASSERT_EQ(words.size(), 16);
+    for (size_t index = 1; index < words.size(); ++index) {
+        const PrintedWord &before = words[index - 1], &after = words[index];
+        if (after.y != before.y)
+            continue;
+        // About three spaces of the printed size; one space is a quarter of a word's height.
+        EXPECT_GT(after.x - (before.x + before.width), 0.6 * after.height)
+            << before.text.toStdString() << " " << after.text.toStdString();
+    }
+}
+
+TEST_F(Printing, AListThatKeepsItsColumnsAndDoesNotFitPrintsSmallerInOneScale)
+{
+    const auto list = [](int lastWidth) {
+        std::vector<TableColumn> columns{{.identifier = "on", .title = "On", .kind = TableColumn::CheckBox},
+                                         {.identifier = "name", .title = "Name"},
+                                         {.identifier = "udp", .title = "UDP", .width = lastWidth}};
+        return WordModel(columns, {{"", "Blaster", "Trinoo"}});
+    };
+    const auto print = [&](int lastWidth) {
+        const WordModel model = list(lastWidth);
+        std::map<QString, PrintedWord> words;
+        for (const PrintedWord& word : printed(
+                 TableModelPrintView(model, model.columns(), {19, 16, 3}, {.sharingColumns = {"name"}, .share = 0.5}),
+                 pdf))
+            words[word.text] = word;
+        return words;
+    };
+    const auto shape = [](const PrintedWord& word) { return word.width / word.height; };
+    const std::map<QString, PrintedWord> whole = print(100), smaller = print(700);
+
+    QPrinter a4;
+    a4.setPageSize(QPageSize(QPageSize::A4));
+    EXPECT_LE(smaller.at("UDP").x, a4.pageLayout().paintRect(QPageLayout::Point).right())
+        << "the last column is on the paper";
+    for (const QString word : {"On", "Name", "UDP", "Blaster", "Trinoo"}) {
+        EXPECT_LT(smaller.at(word).height, 0.9 * whole.at(word).height) << word.toStdString();
+        EXPECT_NEAR(shape(smaller.at(word)), shape(whole.at(word)), 0.02 * shape(whole.at(word))) << word.toStdString();
     }
 }
 

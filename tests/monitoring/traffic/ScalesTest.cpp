@@ -80,7 +80,7 @@ TEST(TitledChart, TheTitleTurnsBackWhenItsMiddleReachesTheEdge)
     EXPECT_EQ(offsets.last(4), QList<int>({48, 50, 50, 48}));
 }
 
-TEST(TitledChart, EachTitleStandsOutFromThePlotInBothThemes)
+TEST(TitledChart, EachTitleStandsOutFromThePlotAndFromTheBarsInBothThemes)
 {
     const FLSpooler spooler;
     const FLMonitoredDataSource sampler(spooler);
@@ -94,11 +94,14 @@ TEST(TitledChart, EachTitleStandsOutFromThePlotInBothThemes)
             const QImage image = chart.grab().toImage();
             // The title is what the two pictures do not share; the strongest of it is its colour.
             double strongest = 1;
+            QColor shown;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
-                    if (image.pixel(x, y) != bare.pixel(x, y))
-                        strongest = std::max(strongest, contrast(image.pixelColor(x, y), bare.pixelColor(x, y)));
+                    if (const double apart = contrast(image.pixelColor(x, y), bare.pixelColor(x, y)); apart > strongest)
+                        std::tie(strongest, shown) = std::pair(apart, image.pixelColor(x, y));
             EXPECT_GE(strongest, 1.9) << theme << " " << title;
+            // A bar that passes over the title stays apart from it.
+            EXPECT_GE(contrast(shown, trafficColor(direction, palette)), 1.45) << theme << " " << title;
         }
     }
 }

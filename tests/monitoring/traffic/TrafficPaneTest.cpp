@@ -75,6 +75,22 @@ TEST_F(TrafficPane, ADoubleClickShowsEachDirectionWithItsOwnStoredScale)
     EXPECT_EQ(context.defaults.value("Scale Out"), -5);
 }
 
+TEST_F(TrafficPane, UnderTheGaugesTheChartTakesTheHeightThatTheyLeave)
+{
+    open();
+    const auto heights = [this](QSize size) {
+        view().resize(size);
+        settle();
+        return std::pair(find(view(), "IBgaugeCenterBox_").height(), find(view(), "IBhistogram_").height());
+    };
+    const auto [gauges, chart] = heights(smallestPaneSize);
+    EXPECT_EQ(gauges, find(view(), "IBgaugeCenterBox_").sizeHint().height());
+    for (const int taller : {188, 420}) {
+        const QSize size = smallestPaneSize + QSize(0, taller);
+        EXPECT_EQ(heights(size), std::pair(gauges, chart + taller)) << size.height();
+    }
+}
+
 TEST_F(TrafficPane, WithoutTheGaugesTheThreeChartsHaveOneHeight)
 {
     open();

@@ -22,6 +22,12 @@ void FLTrafficChartTitledView::setTitle(const QString& title)
     update();
 }
 
+void FLTrafficChartTitledView::setColor(const QColor& color)
+{
+    color_ = color;
+    update();
+}
+
 void FLTrafficChartTitledView::setAnimateBackground(bool animate)
 {
     animateBackground_ = animate;
@@ -53,7 +59,7 @@ void FLTrafficChartTitledView::drawBackground(QPainter& painter)
     painter.save();
     painter.setClipRect(plot);
     painter.setFont(heavy);
-    painter.setPen(trafficTitleColor(layers().front(), palette()));
+    painter.setPen(color());
     painter.drawText(plot.translated(hOffset_, -titleLift), Qt::AlignCenter | Qt::TextDontClip | Qt::TextSingleLine,
                      title_);
     painter.restore();

@@ -14,6 +14,10 @@ public:
     const QString& title() const { return title_; }
     void setTitle(const QString& title);
 
+    /// Without one, the title takes the tint of the bars' colour that suits the palette's plot.
+    QColor color() const { return color_.isValid() ? color_ : trafficTitleColor(layers().front(), palette()); }
+    void setColor(const QColor& color);
+
     /// Lets the title drift back and forth, a step for each `setNeedsDisplay`. It starts from the middle.
     void setAnimateBackground(bool animate);
     int titleOffset() const { return hOffset_; }
@@ -25,6 +29,7 @@ protected:
 
 private:
     QString title_;
+    QColor color_;
     int hOffset_ = 0;
     int sign_ = 1;
     bool animateBackground_ = false;

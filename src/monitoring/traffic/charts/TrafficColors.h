@@ -15,9 +15,10 @@ inline QColor trafficColor(TrafficDirection direction, const QPalette& palette)
 }
 
 /// The title behind a chart's bars: the faintest tint of the direction's colour that stands out from the plot as far as
-/// `titleContrast`, in a dark theme as in a light one.
+/// `titleContrast`, and from the bars as far as `titleApartFromBars`, in a dark theme as in a light one.
 QColor trafficTitleColor(TrafficDirection direction, const QPalette& palette);
 
 inline constexpr double titleContrast = 2.0;
+inline constexpr double titleApartFromBars = 1.5;
 
 } // namespace fenlock
