@@ -168,7 +168,8 @@ TEST_F(Printing, TheFileToPrintToIsChosenInTheApplicationsChooser)
         field.setFocus();
         field.clear();
         QTest::keyClicks(&field, homePath("ke"));
-        EXPECT_EQ(field.completer()->currentCompletion(), homePath("kept")) << "a typed path is completed";
+        EXPECT_TRUE(waitUntil([&] { return field.completer()->currentCompletion() == homePath("kept"); }))
+            << "a typed path is completed once its folder has been read";
         field.setText(homePath("Hosts.pdf"));
         click(dialog, "fileBrowser");
         prompts.wait();
