@@ -37,7 +37,7 @@ struct FileRequest {
 
 /// A file chooser, shown as a sheet by the functions below. It lists a folder itself, and reads it again whenever it
 /// changes, so that what others make or remove meanwhile comes and goes in the list. It deletes nothing. A typed
-/// name is taken as it stands: blanks, quotes and a tilde are part of it.
+/// name is taken as it stands: blanks, quotes and a tilde are part of it. Several files are chosen in the list.
 class FileChooser : public QDialog {
     Q_OBJECT
 
@@ -82,7 +82,8 @@ private:
     FileRequest request_;
     QStringList chosen_;
     QStringList history_;
-    /// What the name field shows again when a folder is entered: the name proposed, or the last file named in the list.
+    /// What the name field shows again when a folder is entered: the name proposed, or the last file chosen in the
+    /// list for saving.
     QString keptName_;
     /// What the name field shows for several entries selected in the list, and their paths.
     QString namedEntries_;

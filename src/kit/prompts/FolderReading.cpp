@@ -127,7 +127,8 @@ FolderContent readFolder(const FolderQuery& query, const std::atomic_bool& cance
     closedir(folder);
     if (!content.failure.isEmpty())
         content.entries.clear();
-    sortEntries(content.entries, query.order);
+    if (!cancelled)
+        sortEntries(content.entries, query.order);
     return content;
 }
 
