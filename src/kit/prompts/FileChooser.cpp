@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -58,6 +59,16 @@ QString startingFolder(const QString& folder)
 {
     return !folder.isEmpty() && QFileInfo(folder).isAbsolute() && QFileInfo(folder).isDir() ? QDir::cleanPath(folder)
                                                                                             : QDir::homePath();
+}
+
+QCompleter* completeEntries(QLineEdit& field, FolderListing* listing)
+{
+    auto* completer = new QCompleter(listing, &field);
+    // Its rows are all of one height, which spares measuring each of tens of thousands.
+    if (auto* popup = qobject_cast<QListView*>(completer->popup()))
+        popup->setUniformItemSizes(true);
+    field.setCompleter(completer);
+    return completer;
 }
 
 QToolButton* toolButton(const char* name, QStyle::StandardPixmap picture, const QString& tip)
@@ -171,9 +182,7 @@ void FileChooser::buildForm()
     name_->setObjectName("fileNameEdit");
     auto* nameLabel = new QLabel(purpose_ == Purpose::Folder ? text("Folder:") : text("File name:"));
     nameLabel->setBuddy(name_);
-    auto* completer = new QCompleter(listing_, name_);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    name_->setCompleter(completer);
+    completeEntries(*name_, listing_)->setCaseSensitivity(Qt::CaseInsensitive);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     buttons->setObjectName("buttonBox");
@@ -457,9 +466,7 @@ void chooseFilesToOpen(QWidget* parent, const FileRequest& request, std::functio
 void completePaths(QLineEdit& field)
 {
     auto* folder = new FolderListing(&field);
-    auto* completer = new QCompleter(folder, &field);
-    completer->setCompletionRole(FolderListing::PathRole);
-    field.setCompleter(completer);
+    completeEntries(field, folder)->setCompletionRole(FolderListing::PathRole);
     QObject::connect(&field, &QLineEdit::textEdited, folder, [folder](const QString& typed) {
         const QString path = typed.endsWith('/') ? typed : QFileInfo(typed).path();
         if (QFileInfo(path).isAbsolute() && QDir::cleanPath(path) != folder->folder())

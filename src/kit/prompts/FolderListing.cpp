@@ -9,10 +9,10 @@
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QStyle>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <mutex>
+
+#include <sys/eventfd.h>
 
 namespace fenlock {
 namespace {
@@ -39,28 +39,19 @@ int runsOfUnmarked(const std::vector<bool>& marked)
 
 } // namespace
 
-/// Where a reading is delivered: nowhere once the listing is gone.
-struct FolderListing::Inbox {
-    explicit Inbox(FolderListing* owner) : listing(owner) {}
-
-    std::mutex lock;
-    FolderListing* listing;
-};
-
-FolderListing::FolderListing(QObject* parent) : QAbstractTableModel(parent), inbox_(std::make_shared<Inbox>(this))
+FolderListing::FolderListing(QObject* parent)
+    : QAbstractTableModel(parent), bell_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FolderListing::refresh);
     poll_.setInterval(pollInterval);
     connect(&poll_, &QTimer::timeout, this, &FolderListing::refresh);
+    bellRung_.setSocket(bell_.get());
+    bellRung_.setEnabled(true);
+    connect(&bellRung_, &QSocketNotifier::activated, this, &FolderListing::received);
 }
 
-FolderListing::~FolderListing()
-{
-    const std::lock_guard guard(inbox_->lock);
-    inbox_->listing = nullptr;
-    if (cancelled_)
-        *cancelled_ = true;
-}
+// The reader is asked to stop, and joined.
+FolderListing::~FolderListing() = default;
 
 void FolderListing::setFolder(const QString& path, bool foldersOnly)
 {
@@ -103,8 +94,7 @@ void FolderListing::sort(int column, Qt::SortOrder order)
 void FolderListing::outdate()
 {
     ++ticket_;
-    if (cancelled_)
-        *cancelled_ = true;
+    reader_.request_stop();
 }
 
 void FolderListing::refresh()
@@ -121,22 +111,30 @@ void FolderListing::startReading()
     if (query_.folder.isEmpty())
         return;
     reading_ = true;
-    cancelled_ = std::make_shared<std::atomic_bool>(false);
-    QThreadPool::globalInstance()->start([query = query_, ticket = ticket_, inbox = inbox_, cancelled = cancelled_] {
-        auto content = std::make_shared<FolderContent>(readFolder(query, *cancelled));
-        const std::lock_guard guard(inbox->lock);
-        if (FolderListing* listing = inbox->listing)
-            QMetaObject::invokeMethod(
-                listing, [listing, ticket, content] { listing->received(ticket, std::move(*content)); },
-                Qt::QueuedConnection);
+    // The last reader has delivered already, so joining it does not wait.
+    reader_ = std::jthread([this, query = query_, ticket = ticket_](const std::stop_token& stop) {
+        Reading reading{ticket, readFolder(query, stop)};
+        const std::scoped_lock guard(lock_);
+        delivered_ = std::move(reading);
+        const quint64 ring = 1;
+        (void)!write(bell_.get(), &ring, sizeof ring);
     });
 }
 
-void FolderListing::received(quint64 ticket, FolderContent content)
+void FolderListing::received()
 {
+    quint64 rings = 0;
+    (void)!read(bell_.get(), &rings, sizeof rings);
+    std::optional<Reading> reading;
+    {
+        const std::scoped_lock guard(lock_);
+        reading.swap(delivered_);
+    }
+    if (!reading)
+        return;
     reading_ = false;
-    if (ticket == ticket_)
-        show(std::move(content));
+    if (reading->ticket == ticket_)
+        show(std::move(reading->content));
     if (readAgain_)
         startReading();
 }

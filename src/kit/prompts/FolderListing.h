@@ -1,17 +1,21 @@
 #pragma once
 
 #include "kit/prompts/FolderReading.h"
+#include "platform/FileDescriptor.h"
 
 #include <QAbstractTableModel>
 #include <QFileSystemWatcher>
+#include <QSocketNotifier>
 #include <QTimer>
 
-#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace fenlock {
 
-/// The entries of one folder, filtered and in the order asked for. Another thread reads the folder, whenever it
+/// The entries of one folder, filtered and in the order asked for. A thread of its own reads the folder, whenever it
 /// changes, and hands over what it found; the rows change only here, in this thread, so an index that a view holds
 /// always stands for an entry that is there. What changed is told in a few steps of rows inserted and removed, or as
 /// one change of layout when most did, which keeps the selection and the current entry by name.
@@ -37,6 +41,9 @@ public:
 
     /// Reads the folder again, as a change in it does.
     void refresh();
+
+    /// Whether a reading is under way, or asked for.
+    bool isReading() const { return reading_ || readAgain_; }
 
     /// Why the folder could not be read when it was last read, in the system's words; empty when it could.
     const QString& failure() const { return failure_; }
@@ -69,12 +76,15 @@ signals:
     void wasRead();
 
 private:
-    struct Inbox;
+    struct Reading {
+        quint64 ticket;
+        FolderContent content;
+    };
 
     /// The query changed, or the rows did here: a reading that was asked for before is of no use.
     void outdate();
     void startReading();
-    void received(quint64 ticket, FolderContent content);
+    void received();
     void show(FolderContent content);
     void rearrange(std::vector<FolderEntry> now, const QHash<QString, int>& rowsNow);
     void watch(bool readable);
@@ -83,13 +93,18 @@ private:
     std::vector<FolderEntry> entries_;
     QString failure_;
 
-    std::shared_ptr<Inbox> inbox_;
-    std::shared_ptr<std::atomic_bool> cancelled_;
     quint64 ticket_ = 0;
     bool reading_ = false;
     bool readAgain_ = false;
     QFileSystemWatcher watcher_;
     QTimer poll_; ///< Where the folder cannot be watched.
+
+    // What the reading thread hands over. Nothing else is shared with it.
+    std::mutex lock_;
+    std::optional<Reading> delivered_;
+    FileDescriptor bell_; ///< Rung once a reading has been delivered.
+    QSocketNotifier bellRung_{QSocketNotifier::Read};
+    std::jthread reader_; ///< Last, so that it has ended before what it hands over to goes.
 };
 
 } // namespace fenlock

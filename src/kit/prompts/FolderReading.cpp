@@ -54,17 +54,19 @@ bool comesBefore(const FolderEntry& left, const FolderEntry& right, const Folder
     return order.order == Qt::AscendingOrder ? result < 0 : result > 0;
 }
 
-void sortEntries(std::vector<FolderEntry>& entries, const FolderOrder& order)
+void sortEntries(std::vector<FolderEntry>& entries, const FolderOrder& order, const std::stop_token& stop)
 {
-    if (order.column == FolderOrder::Type)
-        for (const FolderEntry& entry : entries)
-            typeOf(entry);
     // Each name is weighed once, not at every comparison.
     const QCollator names = nameCollator();
     std::vector<QCollatorSortKey> keys;
     keys.reserve(entries.size());
-    for (const FolderEntry& entry : entries)
+    for (const FolderEntry& entry : entries) {
+        if (stop.stop_requested())
+            return;
+        if (order.column == FolderOrder::Type)
+            typeOf(entry);
         keys.push_back(names.sortKey(entry.name.toCaseFolded()));
+    }
     std::vector<size_t> sorted(entries.size());
     std::iota(sorted.begin(), sorted.end(), 0);
     std::sort(sorted.begin(), sorted.end(), [&](size_t left, size_t right) {
@@ -104,7 +106,7 @@ std::optional<FolderEntry> entryAt(int folder, const QByteArray& name, const Fol
 
 } // namespace
 
-FolderContent readFolder(const FolderQuery& query, const std::atomic_bool& cancelled)
+FolderContent readFolder(const FolderQuery& query, const std::stop_token& stop)
 {
     FolderContent content;
     DIR* folder = opendir(QFile::encodeName(query.folder).constData());
@@ -113,7 +115,7 @@ FolderContent readFolder(const FolderQuery& query, const std::atomic_bool& cance
         return content;
     }
     const int descriptor = dirfd(folder);
-    while (!cancelled.load(std::memory_order_relaxed)) {
+    while (!stop.stop_requested()) {
         errno = 0;
         const dirent* found = readdir(folder);
         if (!found) {
@@ -127,8 +129,8 @@ FolderContent readFolder(const FolderQuery& query, const std::atomic_bool& cance
     closedir(folder);
     if (!content.failure.isEmpty())
         content.entries.clear();
-    if (!cancelled)
-        sortEntries(content.entries, query.order);
+    if (!stop.stop_requested())
+        sortEntries(content.entries, query.order, stop);
     return content;
 }
 

@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace fenlock {
@@ -42,8 +42,8 @@ struct FolderContent {
     QString failure;                  ///< Why the folder could not be read, in the system's words; empty when it could.
 };
 
-/// Reads a folder in any thread. Gives up, with what it has, once `cancelled` is set.
-FolderContent readFolder(const FolderQuery& query, const std::atomic_bool& cancelled);
+/// Reads a folder in any thread. Gives up, with what it has, once it is asked to stop.
+FolderContent readFolder(const FolderQuery& query, const std::stop_token& stop);
 
 /// One entry, as `readFolder` would list it; none when it would not.
 std::optional<FolderEntry> readFolderEntry(const FolderQuery& query, const QString& name);

@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -136,9 +138,47 @@ void folderEmptied(benchmark::State& state)
     report(state, shown);
 }
 
+/// A click on the Name column's title, which turns the order of the list round.
+void turningTheOrder(benchmark::State& state)
+{
+    LargeFolder folder;
+    if (!waitUntil([&] { return folder.rows() == entries; }))
+        return state.SkipWithError("The folder was not listed");
+    auto& list = find<QTreeView>(*folder.chooser, "treeView");
+    double shown = 0;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    for (auto _ : state) {
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        const QString first = folder.listing->index(entries - 1, 0).data().toString();
+        measure(
+            state, shown, [&] { list.sortByColumn(FolderListing::Name, order); },
+            [&] { return folder.listing->index(0, 0).data().toString() == first; });
+    }
+    report(state, shown);
+}
+
+/// The first letter typed into the name field, which all 50,000 entries complete, shown in a list below it.
+void typingAName(benchmark::State& state)
+{
+    LargeFolder folder;
+    if (!waitUntil([&] { return folder.rows() == entries; }))
+        return state.SkipWithError("The folder was not listed");
+    auto& name = find<QLineEdit>(*folder.chooser, "fileNameEdit");
+    double shown = 0;
+    for (auto _ : state) {
+        name.clear();
+        settle();
+        measure(
+            state, shown, [&] { QTest::keyClick(&name, Qt::Key_E, Qt::ShiftModifier); }, [] { return true; });
+    }
+    report(state, shown);
+}
+
 BENCHMARK(firstListing)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(unchangedRefresh)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(folderEmptied)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(turningTheOrder)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(typingAName)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace fenlock::test

@@ -23,15 +23,13 @@ struct Listing : testing::Test {
                          [this](auto, int first, int last) { steps << QString("-%1-%2").arg(first).arg(last); });
         QObject::connect(&listing, &FolderListing::layoutChanged, [this] { steps << "layout"; });
         listing.setFolder(folder, false);
-        EXPECT_TRUE(read());
+        EXPECT_TRUE(settle());
     }
 
-    /// Waits for a reading of the folder as it stands now.
-    bool read()
+    /// Waits until the listing shows the folder as it stands now, and reads no more.
+    bool settle()
     {
-        const int before = readings;
-        listing.refresh();
-        return waitUntil([&] { return readings > before; });
+        return waitUntil([&] { return !listing.isReading(); });
     }
 
     QString selected() const
@@ -67,20 +65,24 @@ TEST_F(Listing, ShowsWhatChangedInAFewStepsAndKeepsTheSelection)
     remove(101, 200);
     putFile(folder + "/file 099a");
     putFile(folder + "/new");
-    ASSERT_TRUE(waitUntil([&] { return listing.rowCount() == 202; }));
+    ASSERT_TRUE(waitUntil([&] { return listing.rowCount() == 202; }) && settle());
     EXPECT_THAT(steps, ElementsAre("-100-199", "+99-99", "+201-201"));
     EXPECT_EQ(selected(), "file 250");
 
     steps.clear();
-    ASSERT_TRUE(read());
+    const int before = readings;
+    listing.refresh();
+    ASSERT_TRUE(settle());
+    EXPECT_GT(readings, before);
     EXPECT_TRUE(steps.isEmpty()) << "nothing changed";
 
     // More runs than a few are one change of layout, as an order is.
     remove(1, 99, 2);
-    ASSERT_TRUE(waitUntil([&] { return listing.rowCount() == 152; }));
+    ASSERT_TRUE(waitUntil([&] { return listing.rowCount() == 152; }) && settle());
     listing.sort(FolderListing::Size, Qt::DescendingOrder);
-    ASSERT_TRUE(waitUntil([&] { return listing.index(0, 0).data().toString() == "file 300"; }));
+    ASSERT_TRUE(settle());
     EXPECT_THAT(steps, ElementsAre("layout", "layout"));
+    EXPECT_EQ(listing.index(0, 0).data().toString(), "file 300");
     EXPECT_EQ(selected(), "file 250");
     EXPECT_EQ(listing.index(1, FolderListing::Name).data().toString(), "file 299");
 

@@ -223,6 +223,7 @@ TEST_F(Prompting, AChooserIsDrivenByTheKeyboard)
         EXPECT_TRUE(waitUntil([&] { return QFileInfo(homePath("inner/Reports")).isDir(); }))
             << "a new folder is named at once";
         EXPECT_EQ(chooser.directory(), homePath("inner")) << "Return named it, and did not enter it";
+        EXPECT_TRUE(waitUntil([&] { return list.model()->rowCount() == 3; })) << "deep, Reports and b.fenl";
         list.setFocus();
         list.keyboardSearch("b");
         EXPECT_EQ(textOf(find<QLineEdit>(chooser, "fileNameEdit")), "b.fenl") << "a file chosen in the list is named";
