@@ -41,6 +41,7 @@ void chooseFileWithOurChooser(QPrintDialog& dialog)
         chooseFileToSave(&dialog,
                          {.prompt = text("Print to File"),
                           .fileName = current.fileName(),
+                          .suffix = "pdf",
                           .folder = current.path(),
                           .asksBeforeReplacing = false},
                          [field](const std::optional<QString>& path) {

@@ -4,11 +4,11 @@
 #include "kit/look/Metrics.h"
 #include "kit/prompts/Alert.h"
 #include "kit/prompts/FolderListing.h"
+#include "kit/prompts/FolderView.h"
 #include "platform/Text.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCollator>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateTime>
@@ -21,56 +21,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
-#include <QTreeView>
 
 namespace fenlock {
 namespace {
-
-using Predicate = std::function<bool(const QString&)>;
-
-constexpr int refreshInterval = 1000;
-
-/// The entries that are offered, folders first in either order, names as a person counts.
-class OfferedEntries : public QSortFilterProxyModel {
-public:
-    OfferedEntries(Predicate accepts, QObject* parent) : QSortFilterProxyModel(parent), accepts_(std::move(accepts))
-    {
-        names_.setNumericMode(true);
-        names_.setCaseSensitivity(Qt::CaseInsensitive);
-        setDynamicSortFilter(true);
-    }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex&) const override
-    {
-        const auto& listing = *static_cast<const FolderListing*>(sourceModel());
-        return !accepts_ || listing.isFolderAt(row) || accepts_(listing.pathAt(row));
-    }
-
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
-    {
-        const bool leftIsFolder = left.data(FolderListing::IsFolderRole).toBool();
-        if (leftIsFolder != right.data(FolderListing::IsFolderRole).toBool())
-            return sortOrder() == Qt::AscendingOrder ? leftIsFolder : !leftIsFolder;
-        const QVariant leftValue = left.data(FolderListing::SortRole), rightValue = right.data(FolderListing::SortRole);
-        if (left.column() != FolderListing::Name && leftValue != rightValue)
-            return QVariant::compare(leftValue, rightValue) == QPartialOrdering::Less;
-        return names_.compare(left.siblingAtColumn(FolderListing::Name).data().toString(),
-                              right.siblingAtColumn(FolderListing::Name).data().toString()) < 0;
-    }
-
-private:
-    Predicate accepts_;
-    QCollator names_;
-};
 
 bool hasSuffix(const QString& name, const QString& suffix)
 {
@@ -101,17 +61,14 @@ QString startingFolder(const QString& folder)
                                                                                             : QDir::homePath();
 }
 
-/// The names in a name field: one, or several in double quotes.
-QStringList typedNames(const QString& typed)
+QCompleter* completeEntries(QLineEdit& field, FolderListing* listing)
 {
-    const QString trimmed = typed.trimmed();
-    if (!trimmed.startsWith('"'))
-        return trimmed.isEmpty() ? QStringList() : QStringList{trimmed};
-    QStringList names;
-    for (const QString& part : trimmed.split('"', Qt::SkipEmptyParts))
-        if (!part.trimmed().isEmpty())
-            names << part;
-    return names;
+    auto* completer = new QCompleter(listing, &field);
+    // Its rows are all of one height, which spares measuring each of tens of thousands.
+    if (auto* popup = qobject_cast<QListView*>(completer->popup()))
+        popup->setUniformItemSizes(true);
+    field.setCompleter(completer);
+    return completer;
 }
 
 QToolButton* toolButton(const char* name, QStyle::StandardPixmap picture, const QString& tip)
@@ -140,28 +97,23 @@ FileChooser::FileChooser(QWidget* parent, Purpose purpose, FileRequest request, 
     : QDialog(parent ? parent->window() : nullptr),
       purpose_(purpose),
       request_(std::move(request)),
-      listing_(new FolderListing(this)),
-      offered_(nullptr),
-      refresh_(new QTimer(this))
+      listing_(new FolderListing(this))
 {
     setWindowTitle(request_.prompt);
     if (!opensFiles())
         request_.accepts = {};
     else if (!request_.accepts && !request_.suffix.isEmpty())
         request_.accepts = [suffix = request_.suffix](const QString& path) { return hasSuffix(path, suffix); };
-    offered_ = new OfferedEntries(request_.accepts, this);
-    offered_->setSourceModel(listing_);
+    listing_->setFilter(request_.accepts);
+    connect(listing_, &FolderListing::wasRead, this, &FileChooser::showFailure);
     buildForm();
 
     setDirectory(startingFolder(request_.folder));
     history_.clear();
     back_->setEnabled(false);
     if (purpose == Purpose::Save)
-        name_->setText(withSuffix(request_.fileName, request_.suffix));
+        proposeName(withSuffix(request_.fileName, request_.suffix));
     name_->setFocus();
-
-    refresh_->setInterval(refreshInterval);
-    connect(refresh_, &QTimer::timeout, listing_, &FolderListing::refresh);
 
     connect(this, &QDialog::finished, parent ? parent : this,
             [this, done = std::move(done)](int code) { done(code == Accepted ? chosen_ : QStringList()); });
@@ -198,10 +150,10 @@ void FileChooser::buildForm()
     connect(places_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* place) { setDirectory(place->data(Qt::UserRole).toString()); });
 
-    list_ = new QTreeView;
+    list_ = new FolderView;
     list_->setObjectName("treeView");
     list_->setAccessibleName(text("Files"));
-    list_->setModel(offered_);
+    list_->setModel(listing_);
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
     list_->setUniformRowHeights(true);
@@ -230,9 +182,7 @@ void FileChooser::buildForm()
     name_->setObjectName("fileNameEdit");
     auto* nameLabel = new QLabel(purpose_ == Purpose::Folder ? text("Folder:") : text("File name:"));
     nameLabel->setBuddy(name_);
-    auto* completer = new QCompleter(offered_, name_);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    name_->setCompleter(completer);
+    completeEntries(*name_, listing_)->setCaseSensitivity(Qt::CaseInsensitive);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     buttons->setObjectName("buttonBox");
@@ -322,8 +272,7 @@ void FileChooser::makeFolder()
         name = text("New Folder") + ' ' + QString::number(number);
     if (!folder.mkdir(name))
         return refuse(this, text("The folder could not be made."), folder.path());
-    listing_->refresh();
-    const QModelIndex made = offered_->mapFromSource(listing_->index(listing_->rowOf(name), FolderListing::Name));
+    const QModelIndex made = listing_->index(listing_->add(name), FolderListing::Name);
     list_->setCurrentIndex(made);
     list_->setFocus();
     list_->edit(made);
@@ -341,7 +290,9 @@ void FileChooser::enter(const QModelIndex& index)
     if (!index.isValid())
         return;
     if (index.data(FolderListing::IsFolderRole).toBool()) {
-        name_->clear();
+        // What was typed stays; what the list named goes back to the name that was proposed.
+        if (!name_->isModified())
+            name_->setText(keptName_);
         return setDirectory(index.data(FolderListing::PathRole).toString());
     }
     name_->setText(index.siblingAtColumn(FolderListing::Name).data().toString());
@@ -350,24 +301,47 @@ void FileChooser::enter(const QModelIndex& index)
 
 void FileChooser::nameSelection()
 {
-    QStringList names;
-    for (const QModelIndex& row : list_->selectionModel()->selectedRows(FolderListing::Name))
-        if (row.data(FolderListing::IsFolderRole).toBool() == (purpose_ == Purpose::Folder))
+    QStringList names, paths;
+    for (const QModelIndex& row : list_->selectionModel()->selectedRows(FolderListing::Name)) {
+        if (row.data(FolderListing::IsFolderRole).toBool() == (purpose_ == Purpose::Folder)) {
             names << row.data().toString();
+            paths << row.data(FolderListing::PathRole).toString();
+        }
+    }
+    // A file chosen for saving is the name that is kept, as a proposed one is.
+    if (names.size() == 1 && purpose_ == Purpose::Save)
+        return proposeName(names.front());
+    if (names.size() == 1)
+        return name_->setText(names.front());
     if (names.isEmpty())
         return;
-    name_->setText(names.size() == 1 ? names.front() : '"' + names.join("\" \"") + '"');
+    // Shown as a list, and never read back as one: a typed name is one name, whatever characters it has.
+    namedEntries_ = '"' + names.join("\" \"") + '"';
+    namedPaths_ = paths;
+    name_->setText(namedEntries_);
+}
+
+void FileChooser::proposeName(const QString& name)
+{
+    keptName_ = name;
+    name_->setText(name);
+}
+
+void FileChooser::showFailure()
+{
+    list_->setHint(listing_->failure().isEmpty()
+                       ? QString()
+                       : formatText(text("This folder could not be read: %@."), listing_->failure()));
 }
 
 QStringList FileChooser::selectedFiles() const
 {
-    const QDir folder(directory());
+    const QString typed = name_->text();
+    if (!typed.isEmpty() && typed == namedEntries_)
+        return namedPaths_;
     QStringList paths;
-    for (QString name : typedNames(name_->text())) {
-        if (name == "~" || name.startsWith("~/"))
-            name.replace(0, 1, QDir::homePath());
-        paths << QDir::cleanPath(folder.absoluteFilePath(name));
-    }
+    if (!typed.isEmpty())
+        paths << QDir::cleanPath(QDir(directory()).absoluteFilePath(typed));
     if (paths.isEmpty())
         for (const QModelIndex& row : list_->selectionModel()->selectedRows(FolderListing::Name))
             paths << row.data(FolderListing::PathRole).toString();
@@ -378,11 +352,17 @@ QStringList FileChooser::selectedFiles() const
 
 void FileChooser::setSuffix(const QString& suffix)
 {
-    QString name = name_->text();
-    if (hasSuffix(name, request_.suffix))
-        name.chop(request_.suffix.size() + 1);
+    const auto changed = [&](QString name) {
+        if (hasSuffix(name, request_.suffix))
+            name.chop(request_.suffix.size() + 1);
+        return withSuffix(name, suffix);
+    };
+    keptName_ = changed(keptName_);
+    const QString name = changed(name_->text());
     request_.suffix = suffix;
-    name_->setText(withSuffix(name, suffix));
+    const bool typed = name_->isModified();
+    name_->setText(name);
+    name_->setModified(typed);
 }
 
 void FileChooser::accept()
@@ -392,7 +372,7 @@ void FileChooser::accept()
         return beep();
     const bool namesFolder = paths.size() == 1 && QFileInfo(paths.front()).isDir();
     if (namesFolder && purpose_ != Purpose::Folder) {
-        name_->clear();
+        name_->setText(keptName_);
         return setDirectory(paths.front());
     }
     if (purpose_ == Purpose::Save)
@@ -463,18 +443,6 @@ void FileChooser::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void FileChooser::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    refresh_->start();
-}
-
-void FileChooser::hideEvent(QHideEvent* event)
-{
-    refresh_->stop();
-    QDialog::hideEvent(event);
-}
-
 void chooseFileToOpen(QWidget* parent, const FileRequest& request, PathChosen done)
 {
     chooseOne(parent, FileChooser::Purpose::Open, request, std::move(done));
@@ -498,9 +466,7 @@ void chooseFilesToOpen(QWidget* parent, const FileRequest& request, std::functio
 void completePaths(QLineEdit& field)
 {
     auto* folder = new FolderListing(&field);
-    auto* completer = new QCompleter(folder, &field);
-    completer->setCompletionRole(FolderListing::PathRole);
-    field.setCompleter(completer);
+    completeEntries(field, folder)->setCompletionRole(FolderListing::PathRole);
     QObject::connect(&field, &QLineEdit::textEdited, folder, [folder](const QString& typed) {
         const QString path = typed.endsWith('/') ? typed : QFileInfo(typed).path();
         if (QFileInfo(path).isAbsolute() && QDir::cleanPath(path) != folder->folder())

@@ -9,14 +9,12 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSortFilterProxyModel;
-class QTimer;
 class QToolButton;
-class QTreeView;
 
 namespace fenlock {
 
 class FolderListing;
+class FolderView;
 
 struct FileRequest {
     /// The title of the chooser and of its default button: "Export", "Select".
@@ -28,7 +26,8 @@ struct FileRequest {
     QString suffix;
     /// The folder to start in, by its absolute path; by default, or when there is no such folder, the home folder.
     QString folder;
-    /// Whether the file at a path is offered for opening. Folders always are.
+    /// Whether the file at a path is offered for opening. Folders always are. It is called in another thread as the
+    /// folder is read, and may only look at the file.
     std::function<bool(const QString& path)> accepts;
     /// Shown below the list. The chooser takes it over, and destroys it after the answer has been given.
     QWidget* accessory = nullptr;
@@ -36,9 +35,9 @@ struct FileRequest {
     bool asksBeforeReplacing = true;
 };
 
-/// A file chooser, shown as a sheet by the functions below. It lists a folder itself, in this thread, and reads it
-/// again every second while it is shown, so that what others make or remove meanwhile comes and goes in the list.
-/// It deletes nothing.
+/// A file chooser, shown as a sheet by the functions below. It lists a folder itself, and reads it again whenever it
+/// changes, so that what others make or remove meanwhile comes and goes in the list. It deletes nothing. A typed
+/// name is taken as it stands: blanks, quotes and a tilde are part of it. Several files are chosen in the list.
 class FileChooser : public QDialog {
     Q_OBJECT
 
@@ -54,8 +53,8 @@ public:
     QString directory() const;
     void setDirectory(const QString& folder);
 
-    /// What the name field names, relative to the listed folder; without a name, the entries selected in the list; for
-    /// a folder, without either, the listed folder.
+    /// What the name field names, relative to the listed folder, or the entries selected in the list that it shows;
+    /// without a name, the entries selected in the list; for a folder, without either, the listed folder.
     QStringList selectedFiles() const;
 
     void accept() override;
@@ -63,8 +62,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildForm();
@@ -75,6 +72,8 @@ private:
     void rename();
     void enter(const QModelIndex& index);
     void nameSelection();
+    void proposeName(const QString& name);
+    void showFailure();
     void acceptForSaving();
     bool opensFiles() const { return purpose_ == Purpose::Open || purpose_ == Purpose::OpenSeveral; }
     void finish(QStringList chosen);
@@ -83,16 +82,20 @@ private:
     FileRequest request_;
     QStringList chosen_;
     QStringList history_;
+    /// What the name field shows again when a folder is entered: the name proposed, or the last file chosen in the
+    /// list for saving.
+    QString keptName_;
+    /// What the name field shows for several entries selected in the list, and their paths.
+    QString namedEntries_;
+    QStringList namedPaths_;
 
     FolderListing* listing_;
-    QSortFilterProxyModel* offered_;
-    QTimer* refresh_;
     QComboBox* folders_ = nullptr;
     QToolButton* back_ = nullptr;
     QToolButton* up_ = nullptr;
     QToolButton* newFolder_ = nullptr;
     QListWidget* places_ = nullptr;
-    QTreeView* list_ = nullptr;
+    FolderView* list_ = nullptr;
     QLineEdit* name_ = nullptr;
     QPushButton* acceptButton_ = nullptr;
 };

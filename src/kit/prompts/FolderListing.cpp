@@ -12,8 +12,15 @@
 
 #include <algorithm>
 
+#include <sys/eventfd.h>
+
 namespace fenlock {
 namespace {
+
+/// More runs of rows that came or went than this are shown as one change of layout.
+constexpr int mostSteps = 32;
+
+constexpr int pollInterval = 1000;
 
 QIcon iconOf(const QMimeType& type, QStyle::StandardPixmap fallback)
 {
@@ -21,89 +28,238 @@ QIcon iconOf(const QMimeType& type, QStyle::StandardPixmap fallback)
                             QIcon::fromTheme(type.genericIconName(), QApplication::style()->standardIcon(fallback)));
 }
 
-/// Known by the name alone, as the icon is.
-QString typeOf(const QString& name)
+/// How many runs of neighbouring rows are not marked.
+int runsOfUnmarked(const std::vector<bool>& marked)
 {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
-    if (!type.isDefault() && !type.comment().isEmpty())
-        return type.comment();
-    const QString suffix = QFileInfo(name).suffix();
-    return suffix.isEmpty() ? text("Document") : formatText(text("%@ File"), suffix);
+    int runs = 0;
+    for (size_t row = 0; row < marked.size(); ++row)
+        runs += !marked[row] && (row == 0 || marked[row - 1]);
+    return runs;
 }
 
 } // namespace
 
+FolderListing::FolderListing(QObject* parent)
+    : QAbstractTableModel(parent), bell_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FolderListing::refresh);
+    poll_.setInterval(pollInterval);
+    connect(&poll_, &QTimer::timeout, this, &FolderListing::refresh);
+    bellRung_.setSocket(bell_.get());
+    bellRung_.setEnabled(true);
+    connect(&bellRung_, &QSocketNotifier::activated, this, &FolderListing::received);
+}
+
+// The reader is asked to stop, and joined.
+FolderListing::~FolderListing() = default;
+
 void FolderListing::setFolder(const QString& path, bool foldersOnly)
 {
     beginResetModel();
-    folder_ = path;
-    foldersOnly_ = foldersOnly;
-    entries_ = read();
+    query_.folder = path;
+    query_.foldersOnly = foldersOnly;
+    entries_.clear();
+    failure_.clear();
     endResetModel();
+    if (!watcher_.directories().isEmpty())
+        watcher_.removePaths(watcher_.directories());
+    poll_.stop();
+    outdate();
+    refresh();
 }
 
-std::vector<FolderListing::Entry> FolderListing::read() const
+void FolderListing::setFilter(std::function<bool(const QString&)> accepts)
 {
-    std::vector<Entry> entries;
-    if (folder_.isEmpty())
-        return entries;
-    QDir::Filters filter = (foldersOnly_ ? QDir::Dirs : QDir::AllEntries) | QDir::NoDotAndDotDot;
-    if (showsHidden_)
-        filter |= QDir::Hidden;
-    for (const QFileInfo& info : QDir(folder_).entryInfoList(filter, QDir::Name | QDir::IgnoreCase)) {
-        entries.push_back({.name = info.fileName(),
-                           .isFolder = info.isDir(),
-                           .size = info.isDir() ? 0 : info.size(),
-                           .modified = info.lastModified()});
-    }
-    return entries;
-}
-
-bool FolderListing::sameFile(const Entry& left, const Entry& right)
-{
-    return left.name == right.name && left.isFolder == right.isFolder;
-}
-
-void FolderListing::refresh()
-{
-    std::vector<Entry> now = read();
-    QHash<QString, const Entry*> present;
-    for (const Entry& entry : now)
-        present.insert(entry.name, &entry);
-    for (int row = int(entries_.size()) - 1; row >= 0; --row) {
-        const Entry* same = present.value(entries_[size_t(row)].name);
-        if (same && sameFile(*same, entries_[size_t(row)]))
-            continue;
-        beginRemoveRows({}, row, row);
-        entries_.erase(entries_.begin() + row);
-        endRemoveRows();
-    }
-    QHash<QString, int> rows;
-    for (int row = 0; row < rowCount(); ++row)
-        rows.insert(entries_[size_t(row)].name, row);
-    for (Entry& entry : now) {
-        const int row = rows.value(entry.name, -1);
-        if (row < 0) {
-            beginInsertRows({}, rowCount(), rowCount());
-            entries_.push_back(std::move(entry));
-            endInsertRows();
-        } else if (Entry& old = entries_[size_t(row)]; old.size != entry.size || old.modified != entry.modified) {
-            old.size = entry.size;
-            old.modified = entry.modified;
-            emit dataChanged(index(row, Size), index(row, Date));
-        }
-    }
+    query_.accepts = std::move(accepts);
+    outdate();
+    refresh();
 }
 
 void FolderListing::setShowsHidden(bool shown)
 {
-    showsHidden_ = shown;
+    query_.showsHidden = shown;
+    outdate();
     refresh();
+}
+
+void FolderListing::sort(int column, Qt::SortOrder order)
+{
+    if (query_.order.column == column && query_.order.order == order)
+        return;
+    query_.order = {.column = column, .order = order};
+    outdate();
+    refresh();
+}
+
+void FolderListing::outdate()
+{
+    ++ticket_;
+    reader_.request_stop();
+}
+
+void FolderListing::refresh()
+{
+    if (reading_)
+        readAgain_ = true;
+    else
+        startReading();
+}
+
+void FolderListing::startReading()
+{
+    readAgain_ = false;
+    if (query_.folder.isEmpty())
+        return;
+    reading_ = true;
+    // The last reader has delivered already, so joining it does not wait.
+    reader_ = std::jthread([this, query = query_, ticket = ticket_](const std::stop_token& stop) {
+        Reading reading{ticket, readFolder(query, stop)};
+        const std::scoped_lock guard(lock_);
+        delivered_ = std::move(reading);
+        const quint64 ring = 1;
+        (void)!write(bell_.get(), &ring, sizeof ring);
+    });
+}
+
+void FolderListing::received()
+{
+    quint64 rings = 0;
+    (void)!read(bell_.get(), &rings, sizeof rings);
+    std::optional<Reading> reading;
+    {
+        const std::scoped_lock guard(lock_);
+        reading.swap(delivered_);
+    }
+    if (!reading)
+        return;
+    reading_ = false;
+    if (reading->ticket == ticket_)
+        show(std::move(reading->content));
+    if (readAgain_)
+        startReading();
+}
+
+void FolderListing::show(FolderContent content)
+{
+    failure_ = content.failure;
+    std::vector<FolderEntry>& now = content.entries;
+    QHash<QString, int> rowsNow;
+    rowsNow.reserve(qsizetype(now.size()));
+    for (size_t row = 0; row < now.size(); ++row)
+        rowsNow.insert(now[row].name, int(row));
+
+    // The entries that stay, as long as they keep their order.
+    std::vector<bool> stays(entries_.size()), isOld(now.size());
+    int last = -1;
+    bool moved = false;
+    for (size_t row = 0; row < entries_.size() && !moved; ++row) {
+        const int found = rowsNow.value(entries_[row].name, -1);
+        if (found < 0 || now[size_t(found)].isFolder != entries_[row].isFolder)
+            continue;
+        moved = found < last;
+        stays[row] = isOld[size_t(found)] = true;
+        last = found;
+    }
+    if (moved || runsOfUnmarked(stays) + runsOfUnmarked(isOld) > mostSteps) {
+        rearrange(std::move(now), rowsNow);
+    } else {
+        // From the bottom up, so that the rows above stay where they are.
+        for (int row = int(entries_.size()) - 1; row >= 0; --row) {
+            if (stays[size_t(row)])
+                continue;
+            int first = row;
+            while (first > 0 && !stays[size_t(first - 1)])
+                --first;
+            beginRemoveRows({}, first, row);
+            entries_.erase(entries_.begin() + first, entries_.begin() + row + 1);
+            endRemoveRows();
+            row = first;
+        }
+        // What stayed is in the new order, so each run goes where it is in the new listing.
+        int firstChanged = -1, lastChanged = -1;
+        for (size_t row = 0; row < now.size(); ++row) {
+            if (isOld[row]) {
+                FolderEntry& old = entries_[row];
+                if (old.size != now[row].size || old.modified != now[row].modified) {
+                    old.size = now[row].size;
+                    old.modified = now[row].modified;
+                    firstChanged = firstChanged < 0 ? int(row) : firstChanged;
+                    lastChanged = int(row);
+                }
+                continue;
+            }
+            size_t end = row + 1;
+            while (end < now.size() && !isOld[end])
+                ++end;
+            beginInsertRows({}, int(row), int(end) - 1);
+            entries_.insert(entries_.begin() + qsizetype(row), std::make_move_iterator(now.begin() + qsizetype(row)),
+                            std::make_move_iterator(now.begin() + qsizetype(end)));
+            endInsertRows();
+            row = end - 1;
+        }
+        if (firstChanged >= 0)
+            emit dataChanged(index(firstChanged, Size), index(lastChanged, Date));
+    }
+    watch(failure_.isEmpty());
+    emit wasRead();
+}
+
+void FolderListing::rearrange(std::vector<FolderEntry> now, const QHash<QString, int>& rowsNow)
+{
+    const auto rowNow = [&](const FolderEntry& entry) {
+        const int row = rowsNow.value(entry.name, -1);
+        return row >= 0 && now[size_t(row)].isFolder == entry.isFolder ? row : -1;
+    };
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        const int row = rowNow(entries_[size_t(index.row())]);
+        after << (row < 0 ? QModelIndex() : createIndex(row, index.column()));
+    }
+    for (FolderEntry& entry : entries_) {
+        if (const int row = rowNow(entry); row >= 0) {
+            now[size_t(row)].type = std::move(entry.type);
+            now[size_t(row)].icon = std::move(entry.icon);
+        }
+    }
+    entries_ = std::move(now);
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+void FolderListing::watch(bool readable)
+{
+    const bool watched =
+        readable && (watcher_.directories().contains(query_.folder) || watcher_.addPath(query_.folder));
+    if (!watched && !watcher_.directories().isEmpty())
+        watcher_.removePaths(watcher_.directories());
+    if (watched)
+        poll_.stop();
+    else if (!poll_.isActive())
+        poll_.start();
+}
+
+int FolderListing::add(const QString& name)
+{
+    if (const int row = rowOf(name); row >= 0)
+        return row;
+    auto entry = readFolderEntry(query_, name);
+    if (!entry)
+        return -1;
+    const int row = insertionRow(entries_, *entry, query_.order);
+    beginInsertRows({}, row, row);
+    entries_.insert(entries_.begin() + row, std::move(*entry));
+    endInsertRows();
+    outdate();
+    refresh();
+    return row;
 }
 
 QString FolderListing::pathAt(int row) const
 {
-    return QDir(folder_).filePath(entries_.at(size_t(row)).name);
+    return QDir(query_.folder).filePath(entries_.at(size_t(row)).name);
 }
 
 bool FolderListing::isFolderAt(int row) const
@@ -113,7 +269,7 @@ bool FolderListing::isFolderAt(int row) const
 
 int FolderListing::rowOf(const QString& name) const
 {
-    const auto found = std::ranges::find(entries_, name, &Entry::name);
+    const auto found = std::ranges::find(entries_, name, &FolderEntry::name);
     return found == entries_.end() ? -1 : int(found - entries_.begin());
 }
 
@@ -121,17 +277,11 @@ QVariant FolderListing::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.model() != this)
         return {};
-    const Entry& entry = entries_[size_t(index.row())];
+    const FolderEntry& entry = entries_[size_t(index.row())];
     if (role == PathRole)
         return pathAt(index.row());
     if (role == IsFolderRole)
         return entry.isFolder;
-    if (role == SortRole && index.column() == Size)
-        return entry.size;
-    if (role == SortRole && index.column() == Date)
-        return entry.modified;
-    if (role == SortRole)
-        role = Qt::DisplayRole;
     if (role == Qt::EditRole && index.column() == Name)
         return entry.name;
     if (role == Qt::DecorationRole && index.column() == Name) {
@@ -154,11 +304,9 @@ QVariant FolderListing::data(const QModelIndex& index, int role) const
     case Size:
         return entry.isFolder ? QString() : QLocale::system().formattedDataSize(entry.size);
     case Type:
-        if (entry.type.isEmpty())
-            entry.type = entry.isFolder ? text("Folder") : typeOf(entry.name);
-        return entry.type;
+        return typeOf(entry);
     case Date:
-        return QLocale::system().toString(entry.modified, QLocale::ShortFormat);
+        return QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(entry.modified), QLocale::ShortFormat);
     }
     return {};
 }
@@ -192,17 +340,22 @@ bool FolderListing::setData(const QModelIndex& index, const QVariant& value, int
 {
     if (role != Qt::EditRole || index.column() != Name || !index.isValid())
         return false;
-    const QString name = value.toString().trimmed();
-    Entry& entry = entries_[size_t(index.row())];
+    // Blanks are part of a name like any other character.
+    const QString name = value.toString();
+    FolderEntry& entry = entries_[size_t(index.row())];
     if (name == entry.name)
         return true;
+    QDir folder(query_.folder);
     if (name.isEmpty() || name.contains('/') || name == "." || name == ".." || rowOf(name) >= 0 ||
-        QFileInfo::exists(QDir(folder_).filePath(name)) || !QDir(folder_).rename(entry.name, name))
+        QFileInfo::exists(folder.filePath(name)) || !folder.rename(entry.name, name))
         return false;
     entry.name = name;
     entry.type.clear();
     entry.icon = {};
     emit dataChanged(index.siblingAtColumn(Name), index.siblingAtColumn(Date));
+    // Its place in the order comes with the next reading.
+    outdate();
+    refresh();
     return true;
 }
 

@@ -1,37 +1,59 @@
 #pragma once
 
-#include <QAbstractTableModel>
-#include <QDateTime>
-#include <QIcon>
+#include "kit/prompts/FolderReading.h"
+#include "platform/FileDescriptor.h"
 
+#include <QAbstractTableModel>
+#include <QFileSystemWatcher>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace fenlock {
 
-/// The entries of one folder, read in the calling thread and nowhere else. Nothing changes them behind the views'
-/// backs: `refresh` reads the folder again and reports each entry that came or went as rows inserted or removed, so
-/// an index that a view or a proxy holds always stands for an entry that is there.
+/// The entries of one folder, filtered and in the order asked for. A thread of its own reads the folder, whenever it
+/// changes, and hands over what it found; the rows change only here, in this thread, so an index that a view holds
+/// always stands for an entry that is there. What changed is told in a few steps of rows inserted and removed, or as
+/// one change of layout when most did, which keeps the selection and the current entry by name.
 class FolderListing : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     enum Column { Name, Size, Type, Date, ColumnCount };
     enum Role {
         PathRole = Qt::UserRole,
         IsFolderRole,
-        SortRole, ///< What a column sorts by: a name, a size in bytes, a type, a date.
     };
 
-    explicit FolderListing(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+    explicit FolderListing(QObject* parent = nullptr);
+    ~FolderListing() override;
 
-    /// Lists another folder, or only the folders in it.
+    /// Lists another folder, or only the folders in it. Its entries come once it has been read.
     void setFolder(const QString& path, bool foldersOnly);
-    const QString& folder() const { return folder_; }
+    const QString& folder() const { return query_.folder; }
 
-    /// Reads the folder again.
+    /// Which files are listed; folders always are. It is called in another thread, and may only look at the file.
+    void setFilter(std::function<bool(const QString& path)> accepts);
+
+    /// Reads the folder again, as a change in it does.
     void refresh();
 
+    /// Whether a reading is under way, or asked for.
+    bool isReading() const { return reading_ || readAgain_; }
+
+    /// Why the folder could not be read when it was last read, in the system's words; empty when it could.
+    const QString& failure() const { return failure_; }
+
     /// Whether entries whose names begin with a dot are listed too; they are not by default.
-    bool showsHidden() const { return showsHidden_; }
+    bool showsHidden() const { return query_.showsHidden; }
     void setShowsHidden(bool shown);
+
+    /// Lists an entry that was just made in the folder, at once; -1 when there is none of that name.
+    int add(const QString& name);
 
     QString pathAt(int row) const;
     bool isFolderAt(int row) const;
@@ -46,23 +68,43 @@ public:
     /// Renames the entry; refused when another entry has that name.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+    /// Orders the rows once the folder has been read in that order.
+    void sort(int column, Qt::SortOrder order) override;
+
+signals:
+    /// A reading of the folder has been shown.
+    void wasRead();
+
 private:
-    struct Entry {
-        QString name;
-        bool isFolder = false;
-        qint64 size = 0;
-        QDateTime modified;
-        mutable QString type; ///< Found when first shown.
-        mutable QIcon icon;
+    struct Reading {
+        quint64 ticket;
+        FolderContent content;
     };
 
-    std::vector<Entry> read() const;
-    static bool sameFile(const Entry& left, const Entry& right);
+    /// The query changed, or the rows did here: a reading that was asked for before is of no use.
+    void outdate();
+    void startReading();
+    void received();
+    void show(FolderContent content);
+    void rearrange(std::vector<FolderEntry> now, const QHash<QString, int>& rowsNow);
+    void watch(bool readable);
 
-    QString folder_;
-    bool foldersOnly_ = false;
-    bool showsHidden_ = false;
-    std::vector<Entry> entries_;
+    FolderQuery query_;
+    std::vector<FolderEntry> entries_;
+    QString failure_;
+
+    quint64 ticket_ = 0;
+    bool reading_ = false;
+    bool readAgain_ = false;
+    QFileSystemWatcher watcher_;
+    QTimer poll_; ///< Where the folder cannot be watched.
+
+    // What the reading thread hands over. Nothing else is shared with it.
+    std::mutex lock_;
+    std::optional<Reading> delivered_;
+    FileDescriptor bell_; ///< Rung once a reading has been delivered.
+    QSocketNotifier bellRung_{QSocketNotifier::Read};
+    std::jthread reader_; ///< Last, so that it has ended before what it hands over to goes.
 };
 
 } // namespace fenlock

@@ -1,5 +1,6 @@
 #include "kit/tables/ListView.h"
 
+#include "kit/look/ListHint.h"
 #include "kit/look/Shapes.h"
 #include "kit/tables/CellDelegate.h"
 
@@ -290,11 +291,8 @@ void ListView::paintEvent(QPaintEvent* event)
              top += 2 * step)
             painter.fillRect(0, top, viewport()->width(), step, palette().alternateBase());
     }
-    if (model() && model()->rowCount() == 0) {
-        painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(viewport()->rect() - (QMargins() + metrics::windowMargin), Qt::AlignCenter | Qt::TextWordWrap,
-                         unavailableHint_.isEmpty() ? emptyHint_ : unavailableHint_);
-    }
+    if (model() && model()->rowCount() == 0)
+        drawListHint(painter, *this, unavailableHint_.isEmpty() ? emptyHint_ : unavailableHint_);
     painter.end();
     QTreeView::paintEvent(event);
 }

@@ -242,8 +242,8 @@ TEST_F(Printing, TheFileToPrintToIsChosenInTheApplicationsChooser)
         auto& chooser = dynamic_cast<FileChooser&>(dialog);
         EXPECT_EQ(chooser.directory(), QDir::homePath());
         EXPECT_EQ(textOf(find<QLineEdit>(chooser, "fileNameEdit")), "Hosts.pdf");
-        find<QLineEdit>(chooser, "fileNameEdit").setText("kept/hosts.pdf");
-        chooser.accept();
+        find<QLineEdit>(chooser, "fileNameEdit").setText("kept/hosts");
+        chooser.accept(); // which adds the suffix, as every save does
     });
     prompts.handle("Print", [&](QDialog& dialog) {
         find<QComboBox>(dialog, "printers").setCurrentIndex(find<QComboBox>(dialog, "printers").count() - 1);
@@ -253,7 +253,8 @@ TEST_F(Printing, TheFileToPrintToIsChosenInTheApplicationsChooser)
         field.setFocus();
         field.clear();
         QTest::keyClicks(&field, homePath("ke"));
-        EXPECT_EQ(field.completer()->currentCompletion(), homePath("kept")) << "a typed path is completed";
+        EXPECT_TRUE(waitUntil([&] { return field.completer()->currentCompletion() == homePath("kept"); }))
+            << "a typed path is completed once its folder has been read";
         field.setText(homePath("Hosts.pdf"));
         click(dialog, "fileBrowser");
         prompts.wait();

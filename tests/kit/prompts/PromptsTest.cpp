@@ -1,6 +1,7 @@
 #include "support/widgets/Prompts.h"
 #include "kit/prompts/Dialog.h"
 #include "kit/prompts/FileChooser.h"
+#include "kit/prompts/FolderView.h"
 #include "kit/prompts/Sounds.h"
 #include "platform/Paths.h"
 #include "support/FakeProgram.h"
@@ -222,6 +223,7 @@ TEST_F(Prompting, AChooserIsDrivenByTheKeyboard)
         EXPECT_TRUE(waitUntil([&] { return QFileInfo(homePath("inner/Reports")).isDir(); }))
             << "a new folder is named at once";
         EXPECT_EQ(chooser.directory(), homePath("inner")) << "Return named it, and did not enter it";
+        EXPECT_TRUE(waitUntil([&] { return list.model()->rowCount() == 3; })) << "deep, Reports and b.fenl";
         list.setFocus();
         list.keyboardSearch("b");
         EXPECT_EQ(textOf(find<QLineEdit>(chooser, "fileNameEdit")), "b.fenl") << "a file chosen in the list is named";
@@ -274,6 +276,89 @@ TEST_F(Prompting, AChooserFollowsFoldersThatComeAndGoWhileItIsOpen)
         chooser.reject();
     });
     chooseFileToSave(&window, {.prompt = "Export", .folder = scratch}, note());
+    prompts.wait();
+}
+
+// A typed name was trimmed, a leading quote began a list and a tilde meant the home folder, so that another file than
+// the one named could be returned.
+TEST_F(Prompting, ATypedNameIsTakenAsItStands)
+{
+    const QString files = homePath("files"), folders = homePath("folders");
+    const QStringList names{"trail ", " lead", "tab\t", "\"quoted\" \"b\"", "~"};
+    for (const QString& name : names + QStringList{"trail", "lead", "tab", "quoted", "b"}) {
+        putFile(files + '/' + name);
+        QDir().mkpath(folders + '/' + name);
+    }
+    QStringList expected;
+    for (const QString& name : names) {
+        const FileRequest request{.prompt = "Choose", .folder = files, .asksBeforeReplacing = false};
+        for (int purpose = 0; purpose < 4; ++purpose)
+            prompts.chooseFile("Choose", name);
+        chooseFileToOpen(&window, request, note());
+        chooseFilesToOpen(&window, request, [this](const QStringList& paths) { chosen << paths; });
+        chooseFileToSave(&window, request, note());
+        chooseFolder(&window, {.prompt = "Choose", .folder = folders}, note());
+        prompts.wait();
+        expected << files + '/' + name << files + '/' + name << files + '/' + name << folders + '/' + name;
+    }
+    EXPECT_EQ(chosen, expected);
+}
+
+// Going into a folder emptied the name field, and the name that was proposed was lost.
+TEST_F(Prompting, GoingIntoAFolderKeepsTheName)
+{
+    QDir().mkpath(homePath("inner"));
+    QDir().mkpath(homePath("other"));
+    prompts.handle("Export", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        auto& list = find<QTreeView>(chooser, "treeView");
+        auto& name = find<QLineEdit>(chooser, "fileNameEdit");
+        const QPoint inner = list.visualRect(focusEntry(chooser, "inner")).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, inner);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, inner);
+        EXPECT_EQ(chooser.directory(), homePath("inner"));
+        EXPECT_EQ(textOf(name), "Untitled.fenl");
+
+        name.setFocus();
+        name.selectAll();
+        QTest::keyClicks(&name, homePath("other"));
+        press(name, "Return");
+        EXPECT_EQ(chooser.directory(), homePath("other"));
+        EXPECT_EQ(textOf(name), "Untitled.fenl") << "a folder typed in its place";
+
+        name.selectAll();
+        QTest::keyClicks(&name, "Report");
+        chooser.setSuffix("txt");
+        click(chooser, "toParentButton");
+        press(list, "Home");
+        focusEntry(chooser, "inner");
+        press(list, "Return");
+        EXPECT_EQ(chooser.directory(), homePath("inner"));
+        EXPECT_EQ(textOf(name), "Report.txt") << "what was typed stays";
+        chooser.accept();
+    });
+    chooseFileToSave(&window, {.prompt = "Export", .fileName = "Untitled", .suffix = "fenl"}, note());
+    prompts.wait();
+    EXPECT_THAT(chosen, ElementsAre(homePath("inner/Report.txt")));
+}
+
+// A folder that could not be read showed as empty, without a word.
+TEST_F(Prompting, AChooserSaysWhyAFolderCannotBeRead)
+{
+    const QString gone = homePath("gone");
+    putFile(gone + "/a.txt");
+    prompts.handle("Select", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        const auto& list = find<FolderView>(chooser, "treeView");
+        focusEntry(chooser, "a.txt");
+        EXPECT_EQ(list.hint(), "");
+        QDir(gone).removeRecursively();
+        EXPECT_TRUE(waitUntil([&] { return !list.hint().isEmpty(); }));
+        EXPECT_EQ(list.hint(), "This folder could not be read: No such file or directory.");
+        EXPECT_EQ(list.model()->rowCount(), 0);
+        chooser.reject();
+    });
+    chooseFilesToOpen(&window, {.prompt = "Select", .folder = gone}, [](const QStringList&) {});
     prompts.wait();
 }
 

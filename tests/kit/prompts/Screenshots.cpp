@@ -1,9 +1,11 @@
 #include "kit/forms/PopUpButton.h"
 #include "kit/prompts/AlertDialog.h"
 #include "kit/prompts/FileChooser.h"
+#include "kit/prompts/FolderView.h"
 #include "support/widgets/Driving.h"
 #include "support/widgets/Screenshot.h"
 
+#include <QDir>
 #include <QTreeView>
 
 namespace fenlock::test {
@@ -37,6 +39,14 @@ TEST(Screenshots, FileChooser)
     const auto& list = find<QTreeView>(*chooser, "treeView");
     ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount(list.rootIndex()) == 2; }));
     screenshot(*chooser, "kit-file-chooser");
+
+    const QString gone = homePath("Documents");
+    chooser->setDirectory(gone);
+    auto& folder = find<FolderView>(*chooser, "treeView");
+    ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount(list.rootIndex()) == 1; }));
+    QDir(gone).removeRecursively();
+    ASSERT_TRUE(waitUntil([&] { return !folder.hint().isEmpty(); }));
+    screenshot(*chooser, "kit-file-chooser-unreadable");
 }
 
 } // namespace fenlock::test

@@ -5,6 +5,8 @@
 #include "support/widgets/Driving.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPrintDialog>
@@ -54,7 +56,32 @@ void Prompts::cancel(const QString& title)
 void Prompts::chooseFiles(const QString& prompt, const QStringList& paths)
 {
     handle(prompt, [paths](QDialog& dialog) {
-        find<QLineEdit>(dialog, "fileNameEdit").setText(paths.size() == 1 ? paths[0] : '"' + paths.join("\" \"") + '"');
+        if (paths.size() == 1) {
+            find<QLineEdit>(dialog, "fileNameEdit").setText(paths[0]);
+        } else {
+            // A name field takes one name: several are chosen in the list, in one folder.
+            auto& chooser = dynamic_cast<FileChooser&>(dialog);
+            const QDir listed(chooser.directory());
+            const QString folder = QFileInfo(listed.absoluteFilePath(paths[0])).path();
+            chooser.setDirectory(folder);
+            auto& list = find<QTreeView>(chooser, "treeView");
+            QItemSelection rows;
+            for (const QString& path : paths) {
+                const QFileInfo file(listed.absoluteFilePath(path));
+                if (file.path() != folder)
+                    giveUp("The files are not in one folder: " + paths.join(", "));
+                QModelIndex row;
+                if (!waitUntil([&] {
+                        const QModelIndexList found = list.model()->match(list.model()->index(0, 0), Qt::DisplayRole,
+                                                                          file.fileName(), 1, Qt::MatchExactly);
+                        row = found.value(0);
+                        return row.isValid();
+                    }))
+                    giveUp("The chooser does not list " + path);
+                rows.select(row, row);
+            }
+            list.selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
         dialog.accept();
         settle();
     });

@@ -36,7 +36,7 @@ public:
     /// Presses Escape.
     void cancel(const QString& title);
 
-    /// Answers the file chooser that has this prompt.
+    /// Answers the file chooser that has this prompt: one path is typed, several are selected in its list.
     void chooseFile(const QString& prompt, const QString& path) { chooseFiles(prompt, {path}); }
     void chooseFiles(const QString& prompt, const QStringList& paths);
 
