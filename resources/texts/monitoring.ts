@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Outside IP error No Service</source>
-        <translation>No address echo service is set up, so nothing was asked. Name one under “Address echo host” in the settings.</translation>
+        <translation>Show Outside Address asks an address echo service, and none is named yet. Add the setting “Address echo host”, with a host or host:port, to %@ and start Fenlock Q3 again: the user’s guide tells how, under “Settings without a control”.</translation>
     </message>
     <message>
         <source>Default Server Name</source>

@@ -224,7 +224,8 @@ void FLNetworkMonitoringController::showOutsideAddress()
         return;
     const QString service = defaults().value("Address echo host").toString().trimmed();
     if (service.isEmpty()) {
-        showError(monitoring("Outside IP error"), monitoring("Outside IP error No Service"));
+        showError(monitoring("No address echo service is set up"),
+                  formatText(monitoring("Outside IP error No Service"), defaults().path()));
         return;
     }
     const PassageRefusal refusal{

@@ -112,9 +112,14 @@ TEST_F(NetworkPane, ShowsTheChosenAddressAndKeepsItAcrossAChange)
 TEST_F(NetworkPane, AsksForTheOutsideAddressOnlyWhenAServiceIsNamed)
 {
     open();
-    prompts.answer("The outside address is unknown");
+    prompts.answer("No address echo service is set up");
     click(view(), "IBoutsideAddress_");
     prompts.wait();
+    // The alert says where the setting is made, since no panel has it.
+    EXPECT_THAT(prompts.lastAlert().message.toStdString(),
+                testing::HasSubstr("“Address echo host”, with a host or host:port, to " +
+                                   homePath(".config/fenlock/com.tolvane.Fenlock.plist").toStdString() +
+                                   " and start Fenlock Q3 again"));
 
     QTcpServer service;
     ASSERT_TRUE(service.listen(QHostAddress::LocalHost));
