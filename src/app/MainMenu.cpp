@@ -32,7 +32,7 @@ void MainWindowController::buildMenus()
         return text(locked_ ? "Unlock Interface" : "Lock Interface", "Fenlock");
     });
     file->addSeparator();
-    addCommand(file, text("Close Window"), [this] { IBwindow_.close(); })->setShortcut({"Ctrl+W"});
+    file->addAction(newCloseWindowCommand(IBwindow_));
     addCommand(file, text("Quit"), [this] { terminate(); })->setShortcut({"Ctrl+Q"});
 
     QMenu* edit = bar.addMenu(text("&Edit"));

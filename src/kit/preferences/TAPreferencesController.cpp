@@ -1,12 +1,12 @@
 #include "kit/preferences/TAPreferencesController.h"
 
 #include "kit/forms/Beep.h"
+#include "kit/menus/Command.h"
 #include "platform/PropertyList.h"
 #include "platform/UserDefaults.h"
 
 #include <QEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -70,7 +70,7 @@ void TAPreferencesController::buildPreferencesPanel()
     window_->setFixedSize(preferenceViewsize_);
     window_->installEventFilter(this);
     // A window without buttons still closes from the keyboard; the close goes through the same checks.
-    new QShortcut(QKeySequence::Close, window_.get(), window_.get(), &QWidget::close);
+    newCloseWindowCommand(*window_);
 
     preferenceView_ = new TAPreferenceView(panelArray_);
     preferenceView_->setObjectName("preferenceView_");
