@@ -65,7 +65,9 @@ void TAPreferencesController::buildPreferencesPanel()
 {
     panelArray_ = panelNames().mid(0, std::ssize(panelControllerArray_));
 
-    window_ = std::make_unique<QWidget>();
+    // A dialog to the window manager, which keeps it above the program's other windows, as the desktop does with a
+    // program's own secondary windows.
+    window_ = std::make_unique<QWidget>(nullptr, Qt::Dialog);
     window_->setWindowTitle(windowTitle());
     window_->setFixedSize(preferenceViewsize_);
     window_->installEventFilter(this);
