@@ -74,6 +74,21 @@ TEST_F(Preferences, ATallerPanelMovesTheWindowUpRatherThanBelowTheScreen)
     EXPECT_LT(window.y(), before.y());
 }
 
+TEST_F(Preferences, TheStripPlacesItsIconsAndLabelsFromItsEdges)
+{
+    preferences.showPanel();
+    const auto& strip = find<TAPreferenceView>(*preferences.window(), "preferenceView_");
+    ASSERT_EQ(strip.size(), QSize(430, 71));
+    EXPECT_EQ(strip.iconRect(0), QRect(51, 6, 40, 40));
+    EXPECT_EQ(strip.iconRect(1), QRect(194, 6, 40, 40));
+    EXPECT_EQ(strip.iconRect(2), QRect(338, 6, 40, 40));
+    const QRect label = strip.labelRect(2);
+    EXPECT_EQ(label.left(), 286);
+    EXPECT_EQ(label.right(), 429);
+    EXPECT_EQ(label.bottom(), 64) << "6 above the strip's bottom edge";
+    EXPECT_GT(label.top(), strip.iconRect(2).bottom());
+}
+
 TEST_F(Preferences, APanelCanHoldTheWindow)
 {
     preferences.showPanel();
