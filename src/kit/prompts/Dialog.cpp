@@ -1,5 +1,7 @@
 #include "kit/prompts/Dialog.h"
 
+#include "kit/forms/Room.h"
+
 #include <QScreen>
 #include <QWindow>
 
@@ -62,6 +64,12 @@ bool Dialog::placeOver(QWidget* over)
     move(std::max(room.x(), std::min(wanted.x(), room.right() - width())),
          std::max(room.y(), std::min(wanted.y(), room.bottom() - height())));
     return true;
+}
+
+void Dialog::fitContent()
+{
+    settleLayouts(*this);
+    adjustSize();
 }
 
 EditorDialog::EditorDialog(const QString& title, QWidget* owner) : Dialog(title, owner)
