@@ -39,7 +39,7 @@ void MainWindowController::buildMenus()
     addStandardItem(edit, StandardAction::Copy);
     addStandardItem(edit, StandardAction::SelectAll);
     edit->addSeparator();
-    addMenuItem(edit, text("Preferences…"), {"Ctrl+,"}, WhileUnlocked, [this] { preferences_.showPanel(); });
+    addMenuItem(edit, text("Preferences…"), {"Ctrl+,"}, WhileUnlocked, [this] { preferences_.showPanel(&IBwindow_); });
 
     QMenu* windows = bar.addMenu(text("&Window"));
     addMenuItem(windows, text("Minimize"), {"Ctrl+M"}, Always, [this] { IBwindow_.showMinimized(); });

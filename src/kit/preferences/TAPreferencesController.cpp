@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ QStringList TAPreferencesController::panelNames() const
     return resourceList("Preferences").toStringList();
 }
 
-void TAPreferencesController::showPanel()
+void TAPreferencesController::showPanel(const QWidget* owner)
 {
     if (!window_) {
         buildPreferencesPanel();
@@ -50,6 +51,9 @@ void TAPreferencesController::showPanel()
         const QPoint centred = area.center() - QRect(0, 0, window_->width(), tallestHeight()).center();
         window_->move(centred.x(), std::max(area.top(), centred.y()));
     }
+    // The window manager keeps a dialog above the window that it is transient for, whichever of them is clicked.
+    window_->winId(); // Makes its native window, which the owner is given to.
+    window_->windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
     window_->showNormal();
     window_->raise();
     window_->activateWindow();
@@ -65,8 +69,7 @@ void TAPreferencesController::buildPreferencesPanel()
 {
     panelArray_ = panelNames().mid(0, std::ssize(panelControllerArray_));
 
-    // A dialog to the window manager, which keeps it above the program's other windows, as the desktop does with a
-    // program's own secondary windows.
+    // A dialog to the window manager, which can then keep it above its owner; it has no minimize button.
     window_ = std::make_unique<QWidget>(nullptr, Qt::Dialog);
     window_->setWindowTitle(windowTitle());
     window_->setFixedSize(preferenceViewsize_);

@@ -3,6 +3,8 @@
 #include "support/widgets/Driving.h"
 #include "support/widgets/Prompts.h"
 
+#include <QWindow>
+
 namespace fenlock::test {
 namespace {
 
@@ -87,6 +89,20 @@ TEST_F(Preferences, TheStripPlacesItsIconsAndLabelsFromItsEdges)
     EXPECT_EQ(label.right(), 429);
     EXPECT_EQ(label.bottom(), 64) << "6 above the strip's bottom edge";
     EXPECT_GT(label.top(), strip.iconRect(2).bottom());
+}
+
+TEST_F(Preferences, TheWindowIsADialogOfItsOwnerAndClosesWithCtrlW)
+{
+    QWidget owner;
+    showWindow(owner);
+    preferences.showPanel(&owner);
+    QWidget& window = *preferences.window();
+    EXPECT_EQ(window.windowType(), Qt::Dialog);
+    EXPECT_EQ(window.windowHandle()->transientParent(), owner.windowHandle()) << "so that it stays above the owner";
+    EXPECT_FALSE(window.isModal());
+    press(window, "Ctrl+W");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_THAT(preferences.calls, ElementsAre("init 0", "save 0"));
 }
 
 TEST_F(Preferences, APanelCanHoldTheWindow)
