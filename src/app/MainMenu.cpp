@@ -32,14 +32,14 @@ void MainWindowController::buildMenus()
         return text(locked_ ? "Unlock Interface" : "Lock Interface", "Fenlock");
     });
     file->addSeparator();
-    addCommand(file, text("Close Window"), [this] { IBwindow_.close(); })->setShortcut({"Ctrl+W"});
+    file->addAction(newCloseWindowCommand(IBwindow_));
     addCommand(file, text("Quit"), [this] { terminate(); })->setShortcut({"Ctrl+Q"});
 
     QMenu* edit = bar.addMenu(text("&Edit"));
     addStandardItem(edit, StandardAction::Copy);
     addStandardItem(edit, StandardAction::SelectAll);
     edit->addSeparator();
-    addMenuItem(edit, text("Preferences…"), {"Ctrl+,"}, WhileUnlocked, [this] { preferences_.showPanel(); });
+    addMenuItem(edit, text("Preferences…"), {"Ctrl+,"}, WhileUnlocked, [this] { preferences_.showPanel(&IBwindow_); });
 
     QMenu* windows = bar.addMenu(text("&Window"));
     addMenuItem(windows, text("Minimize"), {"Ctrl+M"}, Always, [this] { IBwindow_.showMinimized(); });

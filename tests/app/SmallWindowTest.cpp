@@ -33,7 +33,7 @@ TEST_F(SmallWindows, MaximizingShowsOneWhoseChoicesComeBackWithTheMainWindow)
 
     chooseFromMenu("Zoom");
     EXPECT_FALSE(exitStatus);
-    normal.close();
+    press(normal, "Ctrl+W"); // As the main window's Close Window does, this ends the program.
     EXPECT_EQ(exitStatus, EXIT_SUCCESS);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main road: Fenlock Q3 waits for its daemon, refuses a second start, switches tabs, exports and imports the
-# settings, outlives a daemon that is killed, stopped or answers junk, hands over to a small window, and quits.
+# The main road: Fenlock Q3 waits for its daemon, refuses a second start, switches tabs, keeps its windows in place,
+# exports and imports the settings, outlives a daemon that is killed, stopped or answers junk, hands over to a small
+# window, and quits.
 # Each step is a function, and the list at the end runs them in order: a new pane adds its own.
 
 source "$(dirname "$0")/session.sh"
@@ -99,6 +100,42 @@ changes_the_firewall_mode() {
     ! cmp -s "$HOME/first.fenl" "$HOME/changed.fenl" || fail "the new mode did not reach the daemon"
 }
 
+# What depends on the window manager's frame: a sheet opens where it opened before, the preferences stay above the
+# main window, and Ctrl+W closes the secondary windows.
+keeps_windows_in_place() {
+    if ! is_administrator; then
+        echo "(skipped: the interface starts locked for this user)"
+        return
+    fi
+    local origin editor places=()
+    origin=$(place_of "$main")
+    local first_rule=($((${origin%,*} + 217)) $((${origin#*,} + 339))) # The first rule's name in the rule list.
+    for round in 1 2 3; do
+        xdotool mousemove "${first_rule[@]}" click --repeat 2 --delay 80 1
+        editor=$(find_window Rule)
+        sleep 0.5
+        places+=("$(place_of "$editor")")
+        press "$editor" Escape
+        wait_for "no_window_named Rule" 5 || fail "the rule editor stays open"
+    done
+    [[ ${places[0]} == "${places[1]}" && ${places[1]} == "${places[2]}" ]] ||
+        fail "the rule editor opened at ${places[*]}"
+
+    press "$main" ctrl+comma
+    local preferences
+    preferences=$(find_window "Fenlock Preferences")
+    xdotool mousemove $((${origin%,*} + 900)) $((${origin#*,} + 45)) click 1 # Beside the sub-tabs.
+    sleep 0.5
+    is_above "$preferences" "$main" || fail "the preferences went behind the main window"
+    press "$preferences" ctrl+w
+    wait_for "no_window_named 'Fenlock Preferences'" 5 || fail "Ctrl+W left the preferences open"
+    press "$main" ctrl+shift+g
+    local log
+    log=$(find_window "Firewall Log")
+    press "$log" ctrl+w
+    wait_for "no_window_named 'Firewall Log'" 5 || fail "Ctrl+W left the log window open"
+}
+
 # The daemon is killed, stopped, replaced by a program that answers junk: the application stays and comes back.
 outlives_the_daemon() {
     kill -KILL "$standin"
@@ -169,7 +206,10 @@ locks_the_interface() {
     ! wait_for "[[ -n \$(windows_named Export)\$(windows_named Import) ]]" 2 || fail "a locked interface chooses files"
 }
 
+# The main window comes back where it was, also from a zoom soon after a move.
 shows_a_small_window_for_a_maximize() {
+    local before
+    before=$(place_of "$main")
     maximize "$main"
     local small
     small=$(find_window "Fenlock Monitoring")
@@ -180,6 +220,18 @@ shows_a_small_window_for_a_maximize() {
     click_at "$small" $((${size%x*} - 50)) $((${size#*x} - 22))
     main=$(main_window)
     no_window_named "Fenlock Monitoring" || fail "the small window stays"
+    sleep 1
+    [[ $(place_of "$main") == "$before" ]] || fail "the main window came back at $(place_of "$main"), not $before"
+
+    xdotool windowmove "$main" 300 200
+    wait_for "[[ \$(place_of $main) != $before ]]" 5 || fail "the main window does not move"
+    local moved
+    moved=$(place_of "$main")
+    press "$main" F11
+    press "$(find_window "Fenlock Monitoring")" F11
+    main=$(main_window)
+    sleep 1
+    [[ $(place_of "$main") == "$moved" ]] || fail "the main window came back at $(place_of "$main"), not $moved"
 }
 
 quits() {
@@ -195,6 +247,7 @@ steps=(
     waits_for_the_daemon
     refuses_a_second_start
     switches_tabs_by_clicks
+    keeps_windows_in_place
     exports_and_imports
     outlives_the_daemon
     locks_the_interface

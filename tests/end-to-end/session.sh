@@ -81,6 +81,23 @@ wait_exit() {
 # The visible windows with exactly this title, one id a line.
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 
+# Where the inside of a window is on the screen, within the window manager's frame: "x,y".
+place_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF }
+                             /Absolute upper-left Y/ { y = $NF }
+                             END { print x "," y }'
+}
+
+# Whether the window manager stacks window $1 above window $2.
+is_above() {
+    local order upper lower
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g' |
+        while read -r id; do printf '%d\n' "$id"; done) # Lowest first, in decimal as xdotool gives ids.
+    upper=$(grep -nx "$1" <<<"$order" | cut -d: -f1)
+    lower=$(grep -nx "$2" <<<"$order" | cut -d: -f1)
+    [[ -n $upper && -n $lower ]] && ((upper > lower))
+}
+
 width_of() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
 size_of() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd x; }
 

@@ -1,6 +1,7 @@
 #include "app/about/FLAboutController.h"
 
 #include "kit/look/Fonts.h"
+#include "kit/menus/Command.h"
 
 namespace fenlock {
 
@@ -40,6 +41,7 @@ FLAboutController::FLAboutController(const QString& version, const QString& buil
         form_.IBversion_->setText(alternate ? titles_.alternateTitle : titles_.title);
     });
     QObject::connect(form_.IBclose_, &QPushButton::clicked, &form_, &QDialog::accept);
+    newCloseWindowCommand(form_);
 }
 
 void FLAboutController::showWindow(QWidget* over)

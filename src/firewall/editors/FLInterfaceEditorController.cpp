@@ -42,7 +42,7 @@ void FLInterfaceEditorController::switchPanelInterface(Kind kind)
     if (kind != Kind::Any && kind != Kind::Named)
         return;
     form_.IBgroup_->setVisible(kind == Kind::Named);
-    form_.adjustSize();
+    form_.fitContent();
 }
 
 void FLInterfaceEditorController::initValueForCurrentSubInterface()

@@ -2,6 +2,7 @@
 
 #include "firewall/editors/parts/NetworkPartFields.h"
 #include "kit/forms/Beep.h"
+#include "kit/forms/Room.h"
 #include "model/address/TFIPAddress.h"
 #include "model/address/TFIPConversion.h"
 
@@ -61,6 +62,18 @@ void FLNetworkEditorController::showPart()
     initValueForCurrentSubNetwork();
 }
 
+// The kinds that show tables of this computer's addresses show them only when it has more than one; the tables are
+// hidden when they are not measured.
+void FLNetworkEditorController::keepRoomForEveryKind(bool tables)
+{
+    if (std::exchange(roomWithTables_, tables) == tables)
+        return;
+    std::vector<std::vector<QWidget*>> arrangements{{form_.IBgroup1_, form_.IBgroup2_}};
+    if (tables)
+        arrangements.insert(arrangements.end(), {{form_.IBgroup3_}, {form_.IBgroup4_}});
+    keepRoomFor(*form_.IBpartArea_, arrangements);
+}
+
 void FLNetworkEditorController::switchPanelInterface(Type type)
 {
     const size_t own = interfaces_.items().size();
@@ -107,7 +120,8 @@ void FLNetworkEditorController::switchPanelInterface(Type type)
     // Predefined networks are never looked up: that would change what they hold.
     form_.IBdnrButton1_->setEnabled(editable && !locked);
     form_.IBdnrButton2_->setEnabled(type == Type::Range && !locked);
-    form_.adjustSize();
+    keepRoomForEveryKind(table);
+    form_.fitContent();
 }
 
 void FLNetworkEditorController::initValueForCurrentSubNetwork()

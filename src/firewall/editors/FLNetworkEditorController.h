@@ -28,6 +28,7 @@ private:
     void showPart() override;
     bool readPart() override;
 
+    void keepRoomForEveryKind(bool tables);
     void switchPanelInterface(Type type);
     void initValueForCurrentSubNetwork();
     void switchType(int tag);
@@ -38,6 +39,7 @@ private:
     NetworkEditorForm form_;
     OwnAddressTable addresses_;
     OwnAddressTable networks_;
+    std::optional<bool> roomWithTables_; ///< Whether the part area has room for the tables; none before it is set.
 };
 
 } // namespace fenlock

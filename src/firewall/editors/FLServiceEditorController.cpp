@@ -84,7 +84,7 @@ void FLServiceEditorController::switchProtocol(Protocol protocol, Mode mode)
 {
     form_.IBmatrix_->selectCellWithTag(int(mode));
     if (!hasPorts(protocol) && !hasTypes(protocol)) {
-        form_.adjustSize();
+        form_.fitContent();
         return;
     }
     const bool single = mode == Mode::Single;
@@ -98,7 +98,7 @@ void FLServiceEditorController::switchProtocol(Protocol protocol, Mode mode)
     form_.IBlabelPort2_->setVisible(interval);
     if (!isPredefined())
         form_.IBportNumber_->setEnabled(single);
-    form_.adjustSize();
+    form_.fitContent();
 }
 
 void FLServiceEditorController::initValueForCurrentSubService()

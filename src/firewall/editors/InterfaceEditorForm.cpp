@@ -1,6 +1,7 @@
 #include "firewall/editors/InterfaceEditorForm.h"
 
 #include "kit/forms/FormattedField.h"
+#include "kit/forms/Room.h"
 #include "model/records/Warehouse.h"
 
 namespace fenlock {
@@ -24,6 +25,7 @@ InterfaceEditorForm::InterfaceEditorForm() : ObjectEditorForm(text("Interface", 
         Panel{IBgroup_, Form{Field{text("Interface name:", "RulesEditor"), IBinterfaceName_},
                              Field{text("Unit:", "RulesEditor"), Width{unitWidth, IBinterfaceIndex_}}}},
     });
+    keepRoomFor(*IBpartArea_, {{IBgroup_}});
 }
 
 } // namespace fenlock

@@ -24,7 +24,7 @@ void ObjectEditorForm::layOut(const LayoutItem& partArea)
 {
     Column{
         Form{Field{text("Name:", "RulesEditor"), Row{IBname_, IBlock_}}},
-        Group(IBslideInfo_, Panel{IBpartArea_, partArea}),
+        Group(IBslideInfo_, Panel{IBpartArea_, Column{partArea, Stretch{}}}),
         Row{IBprevious_, IBnext_, Stretch{}, IBadd_, IBremove_},
         Stretch{},
         buttonRow(),

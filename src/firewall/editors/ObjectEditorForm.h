@@ -23,7 +23,8 @@ struct ObjectEditorForm : EditorDialog {
     explicit ObjectEditorForm(const QString& title);
 
 protected:
-    /// Called by the subclass once its own widgets exist.
+    /// Called by the subclass once its own widgets exist. What `partArea` shows changes with the part; below it is
+    /// room for the tallest that it shows (see `keepRoomFor`), so that the buttons keep their place.
     void layOut(const LayoutItem& partArea);
 };
 

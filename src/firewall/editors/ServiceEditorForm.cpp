@@ -1,5 +1,7 @@
 #include "firewall/editors/ServiceEditorForm.h"
 
+#include "kit/forms/Room.h"
+
 namespace fenlock {
 namespace {
 
@@ -29,9 +31,16 @@ ServiceEditorForm::ServiceEditorForm() : ObjectEditorForm(text("Service", "Rules
                         Row{Panel{IBgroup1_, Row{IBlabelPort1_, Width{numberWidth, IBport1_}}},
                             Panel{IBgroup2_, Row{IBcode_, IBlabelPort2_, Width{numberWidth, IBport2_}}}, Stretch{}},
                         Form{Field{text("Known as:", "RulesEditor"), IBportNumber_}},
+                        Stretch{},
                     }}},
         Field{{}, IBbroadcast_},
     });
+    // The fields of every protocol and mode have their room, which stays when a protocol has none.
+    keepRoomFor(*IBgroup_,
+                {{IBmatrix_->cellWithTag(Interval), IBgroup1_, IBgroup2_, IBcode_, IBlabelPort1_, IBlabelPort2_}});
+    QSizePolicy keepsRoom = IBgroup_->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    IBgroup_->setSizePolicy(keepsRoom);
 }
 
 } // namespace fenlock

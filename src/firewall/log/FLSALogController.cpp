@@ -1,6 +1,7 @@
 #include "firewall/log/FLSALogController.h"
 
 #include "firewall/log/LogExportPanel.h"
+#include "kit/menus/Command.h"
 #include "kit/prompts/Alert.h"
 
 #include <QEvent>
@@ -60,6 +61,8 @@ void FLSALogController::setUpWindow()
         file, text("Export..."), [this] { exportLog(); }, [this] { return canExport(); });
     addCommand(
         file, text("Clear Log...", "Firewall"), [this] { clearLog(); }, [this] { return !locked_ && hasRecords(); });
+    file->addSeparator();
+    file->addAction(newCloseWindowCommand(*window_));
     QMenu* edit = bar->addMenu(text("&Edit"));
     edit->addAction(newStandardCommand(
         StandardAction::Copy, window_.get(), [this] { log_->copy(); },

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QMenu;
+class QWidget;
 
 namespace fenlock {
 
@@ -56,5 +57,9 @@ bool performInTextField(StandardAction action);
 /// The command with its usual title and shortcut. A focused text field takes Copy and Select All first.
 Command* newStandardCommand(StandardAction action, QObject* parent, std::function<void()> perform,
                             std::function<bool()> validator = {});
+
+/// "Close Window", with the desktop's keys for it: `window` closes as by its close button. The window takes the keys
+/// itself, so that they work in a window without a menu bar too; one with a menu bar also lists the command there.
+Command* newCloseWindowCommand(QWidget& window);
 
 } // namespace fenlock

@@ -84,4 +84,17 @@ Command* newStandardCommand(StandardAction action, QObject* parent, std::functio
     return command;
 }
 
+Command* newCloseWindowCommand(QWidget& window)
+{
+    auto* command = new Command(text("Close Window"), &window, [&window] { window.close(); });
+    // The menu names the first, which the desktop's programs name too; the others still close.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W));
+    keys.prepend(QKeySequence(Qt::CTRL | Qt::Key_W));
+    command->setShortcuts(keys);
+    command->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(command);
+    return command;
+}
+
 } // namespace fenlock

@@ -1,6 +1,7 @@
 #include "kit/preferences/TAPreferenceView.h"
 
 #include "kit/forms/Beep.h"
+#include "kit/look/Geometry.h"
 #include "kit/look/Pictures.h"
 #include "kit/look/Shapes.h"
 #include "platform/Text.h"
@@ -10,7 +11,10 @@
 namespace fenlock {
 namespace {
 
-constexpr int iconSide = 32;
+constexpr int iconSide = 40;
+/// Of the icon's bottom edge below the strip's top, and of the label's bottom edge above the strip's bottom.
+constexpr int iconBottom = 46;
+constexpr int labelBottom = 6;
 
 QString labelOf(const QString& name)
 {
@@ -43,6 +47,19 @@ QRect TAPreferenceView::cellRect(int index) const
     return {QPoint(index * width() / cells, 0), QPoint((index + 1) * width() / cells - 1, height() - 1)};
 }
 
+QRect TAPreferenceView::iconRect(int index) const
+{
+    const QRect cell = cellRect(index);
+    return fromBottomUp(QRect(cell.x() + (cell.width() - iconSide) / 2, height() - iconBottom, iconSide, iconSide),
+                        height());
+}
+
+QRect TAPreferenceView::labelRect(int index) const
+{
+    const QRect cell = cellRect(index);
+    return fromBottomUp(QRect(cell.x(), labelBottom, cell.width(), fontMetrics().height()), height());
+}
+
 int TAPreferenceView::cellAt(int x) const
 {
     return std::clamp(x * count() / std::max(1, width()), 0, count() - 1);
@@ -63,11 +80,9 @@ void TAPreferenceView::paintEvent(QPaintEvent*)
         if (selected && hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
             drawFocusRing(painter, cell, colors, metrics::cardRadius);
 
-        const int labelHeight = fontMetrics().height() + metrics::spacing;
-        drawPicture(painter, pictureOf(panelArray_[index]),
-                    centeredSquare(cell.adjusted(0, 6, 0, -labelHeight), iconSide));
+        drawPicture(painter, pictureOf(panelArray_[index]), iconRect(index));
         painter.setPen(selected ? colors.text : colors.secondaryText);
-        painter.drawText(cell.adjusted(0, cell.height() - labelHeight, 0, 0), Qt::AlignCenter,
+        painter.drawText(labelRect(index), Qt::AlignCenter,
                          fontMetrics().elidedText(labelOf(panelArray_[index]), Qt::ElideRight, cell.width()));
     }
 }

@@ -21,6 +21,9 @@ public:
     void setSelectedPanelIndex(int index);
 
     QRect cellRect(int index) const;
+    /// A cell's icon, 40 × 40 and centred across it, and its label, whose text is centred in it.
+    QRect iconRect(int index) const;
+    QRect labelRect(int index) const;
 
 signals:
     /// The user has chosen another panel.

@@ -1,13 +1,14 @@
 #include "kit/preferences/TAPreferencesController.h"
 
 #include "kit/forms/Beep.h"
+#include "kit/menus/Command.h"
 #include "platform/PropertyList.h"
 #include "platform/UserDefaults.h"
 
 #include <QEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ QStringList TAPreferencesController::panelNames() const
     return resourceList("Preferences").toStringList();
 }
 
-void TAPreferencesController::showPanel()
+void TAPreferencesController::showPanel(const QWidget* owner)
 {
     if (!window_) {
         buildPreferencesPanel();
@@ -50,6 +51,9 @@ void TAPreferencesController::showPanel()
         const QPoint centred = area.center() - QRect(0, 0, window_->width(), tallestHeight()).center();
         window_->move(centred.x(), std::max(area.top(), centred.y()));
     }
+    // The window manager keeps a dialog above the window that it is transient for, whichever of them is clicked.
+    window_->winId(); // Makes its native window, which the owner is given to.
+    window_->windowHandle()->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
     window_->showNormal();
     window_->raise();
     window_->activateWindow();
@@ -65,12 +69,13 @@ void TAPreferencesController::buildPreferencesPanel()
 {
     panelArray_ = panelNames().mid(0, std::ssize(panelControllerArray_));
 
-    window_ = std::make_unique<QWidget>();
+    // A dialog to the window manager, which can then keep it above its owner; it has no minimize button.
+    window_ = std::make_unique<QWidget>(nullptr, Qt::Dialog);
     window_->setWindowTitle(windowTitle());
     window_->setFixedSize(preferenceViewsize_);
     window_->installEventFilter(this);
     // A window without buttons still closes from the keyboard; the close goes through the same checks.
-    new QShortcut(QKeySequence::Close, window_.get(), window_.get(), &QWidget::close);
+    newCloseWindowCommand(*window_);
 
     preferenceView_ = new TAPreferenceView(panelArray_);
     preferenceView_->setObjectName("preferenceView_");

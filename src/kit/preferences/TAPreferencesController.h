@@ -16,8 +16,9 @@ class TAPreferencesController : public QObject {
 public:
     ~TAPreferencesController() override;
 
-    /// Builds the window the first time, with the panel that was last shown, and brings it to the front.
-    void showPanel();
+    /// Builds the window the first time, with the panel that was last shown, and brings it to the front. The window
+    /// stays above `owner`'s, as the desktop keeps a program's own secondary windows above its main window.
+    void showPanel(const QWidget* owner = nullptr);
 
     /// Null before the first `showPanel`.
     QWidget* window() const { return window_.get(); }

@@ -29,6 +29,9 @@ public:
 
     void accept() override;
 
+    /// Takes the size that its content asks for now, with what was just shown or hidden in it.
+    void fitContent();
+
 private:
     /// False when `over` has no window on the screen.
     bool placeOver(QWidget* over);

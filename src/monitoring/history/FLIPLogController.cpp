@@ -1,5 +1,6 @@
 #include "monitoring/history/FLIPLogController.h"
 
+#include "kit/menus/Command.h"
 #include "kit/prompts/Alert.h"
 #include "monitoring/history/FLIPLogPrintView.h"
 #include "monitoring/history/sorting/IPLogOrder.h"
@@ -86,6 +87,8 @@ void FLIPLogController::setUpWindow()
     addCommand(
         file, text("Clear History...", "Monitoring"), [this] { clearHistory(); },
         [this] { return !locked_ && hasRows(); });
+    file->addSeparator();
+    file->addAction(newCloseWindowCommand(*window_));
     QMenu* edit = bar->addMenu(text("&Edit"));
     edit->addAction(newStandardCommand(
         StandardAction::Copy, window_.get(), [this] { copy(); },

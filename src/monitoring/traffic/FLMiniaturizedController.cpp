@@ -1,6 +1,7 @@
 #include "monitoring/traffic/FLMiniaturizedController.h"
 
 #include "kit/controls/KeyState.h"
+#include "kit/menus/Command.h"
 
 #include <QShortcut>
 
@@ -44,6 +45,7 @@ void FLMiniaturizedController::createWindow()
     for (const char* keys : {"F11", "Shift+F11"})
         new QShortcut(QKeySequence(keys), &window, this, &FLMiniaturizedController::windowShouldZoom);
     new QShortcut(QKeySequence("Ctrl+Q"), &window, &window, &QWidget::close);
+    newCloseWindowCommand(window);
 }
 
 void FLMiniaturizedController::windowShouldZoom()

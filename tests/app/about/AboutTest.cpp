@@ -23,6 +23,9 @@ TEST(AboutBox, AClickOnTheVersionShowsTheBuild)
     });
     about.showWindow(nullptr);
     prompts.wait();
+    prompts.handle("About Fenlock Q3", [](QDialog& window) { press(window, "Ctrl+W"); });
+    about.showWindow(nullptr);
+    prompts.wait();
 
     EXPECT_EQ(versionTitles("3.0.1", "").alternateTitle, "Version 3.0.1") << "without a build";
 }

@@ -209,6 +209,22 @@ TEST_F(LogWindow, ItKeepsItsOwnSettingsAndLocksWithThePane)
     EXPECT_FALSE(pane->isLogWindowDisplayed());
 }
 
+TEST_F(LogWindow, CtrlWAndTheFileMenuCloseItAsItsCloseButtonDoes)
+{
+    openWindow(ports());
+    click(windowTable()); // The table has the focus, as after a look at the records.
+    press(*window(), "Ctrl+W");
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_FALSE(pane->isLogWindowDisplayed());
+    EXPECT_TRUE(context.defaults.contains("SALog Window")) << "the frame is kept for the next opening";
+
+    pane->showHideSALog();
+    showWindow(*window());
+    chooseCommand(*window()->menuBar(), "Close Window");
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_FALSE(pane->isLogWindowDisplayed());
+}
+
 struct PrintedLog : FLLogPrintView {
     using FLLogPrintView::cell;
     using FLLogPrintView::FLLogPrintView;

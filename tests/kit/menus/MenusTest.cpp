@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -64,6 +65,27 @@ TEST(Command, AFocusedTextFieldTakesCopyAndSelectAllFirst)
     button->setFocus();
     press(window, "Ctrl+C");
     EXPECT_EQ(paneRuns, 2);
+}
+
+TEST(Command, CloseWindowClosesTheWindowItIsInAsItsCloseButtonWould)
+{
+    struct Refusing : QWidget {
+        void closeEvent(QCloseEvent* event) override { event->setAccepted(++closes > 1); }
+        int closes = 0;
+    } window;
+    Row{new QLineEdit("example.org")}.attachTo(&window);
+    Command* command = newCloseWindowCommand(window);
+    EXPECT_EQ(command->text(), "Close Window");
+    EXPECT_EQ(command->shortcut(), QKeySequence("Ctrl+W"));
+    showWindow(window);
+    QWidget other;
+    newCloseWindowCommand(other);
+
+    press(window, "Ctrl+W"); // The field has the focus.
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_TRUE(window.isVisible()) << "the window's own answer to a close holds";
+    press(window, "Ctrl+W");
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(MenuServer, PortMenusAreFilledInPlace)

@@ -3,6 +3,8 @@
 #include "support/widgets/Driving.h"
 #include "support/widgets/Prompts.h"
 
+#include <QWindow>
+
 namespace fenlock::test {
 namespace {
 
@@ -72,6 +74,35 @@ TEST_F(Preferences, ATallerPanelMovesTheWindowUpRatherThanBelowTheScreen)
     drag({10});
     EXPECT_EQ(window.height(), before.height()) << "a shorter panel keeps the top edge where it was moved";
     EXPECT_LT(window.y(), before.y());
+}
+
+TEST_F(Preferences, TheStripPlacesItsIconsAndLabelsFromItsEdges)
+{
+    preferences.showPanel();
+    const auto& strip = find<TAPreferenceView>(*preferences.window(), "preferenceView_");
+    ASSERT_EQ(strip.size(), QSize(430, 71));
+    EXPECT_EQ(strip.iconRect(0), QRect(51, 6, 40, 40));
+    EXPECT_EQ(strip.iconRect(1), QRect(194, 6, 40, 40));
+    EXPECT_EQ(strip.iconRect(2), QRect(338, 6, 40, 40));
+    const QRect label = strip.labelRect(2);
+    EXPECT_EQ(label.left(), 286);
+    EXPECT_EQ(label.right(), 429);
+    EXPECT_EQ(label.bottom(), 64) << "6 above the strip's bottom edge";
+    EXPECT_GT(label.top(), strip.iconRect(2).bottom());
+}
+
+TEST_F(Preferences, TheWindowIsADialogOfItsOwnerAndClosesWithCtrlW)
+{
+    QWidget owner;
+    showWindow(owner);
+    preferences.showPanel(&owner);
+    QWidget& window = *preferences.window();
+    EXPECT_EQ(window.windowType(), Qt::Dialog);
+    EXPECT_EQ(window.windowHandle()->transientParent(), owner.windowHandle()) << "so that it stays above the owner";
+    EXPECT_FALSE(window.isModal());
+    press(window, "Ctrl+W");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_THAT(preferences.calls, ElementsAre("init 0", "save 0"));
 }
 
 TEST_F(Preferences, APanelCanHoldTheWindow)

@@ -134,6 +134,22 @@ TEST_F(IPHistory, PrintsEveryRowInTheOrderShown)
     EXPECT_TRUE(printed.contains("In use...")) << printed.toStdString();
 }
 
+TEST_F(IPHistory, CtrlWAndTheFileMenuCloseIt)
+{
+    write({first});
+    controller().showIPHistory();
+    showWindow(*controller().window());
+    press(*controller().window(), "Ctrl+W");
+    EXPECT_FALSE(controller().window()->isVisible());
+    EXPECT_FALSE(controller().isWindowDisplayed());
+    EXPECT_TRUE(context.defaults.contains("IP History Window"));
+
+    controller().showIPHistory();
+    chooseCommand(*controller().window()->menuBar(), "Close Window");
+    EXPECT_FALSE(controller().window()->isVisible());
+    EXPECT_FALSE(controller().isWindowDisplayed());
+}
+
 TEST_F(IPHistory, TheToolbarIsHiddenAtFirstAndRemembersWhatTheUserMadeOfIt)
 {
     controller().showIPHistory();
