@@ -101,9 +101,12 @@ constexpr int arrowWidth = 12;
 
 QRect headerLabelRect(const QStyleOptionHeader& option, int padding)
 {
-    // A centred title belongs to a narrow column, and needs all the room there is.
-    const int inset = option.textAlignment.testFlag(Qt::AlignHCenter) ? 1 : padding;
-    QRect label = option.rect.adjusted(inset, 0, -inset, -1);
+    // A centred title belongs to a narrow column, and needs all the room there is. Any other lines up with the text
+    // of its cells, and may come nearer to the far edge, so that a column no wider than its title wastes no room.
+    const int near = padding / 2;
+    QRect label = option.textAlignment.testFlag(Qt::AlignHCenter) ? option.rect.adjusted(1, 0, -1, -1)
+                  : option.textAlignment.testFlag(Qt::AlignRight) ? option.rect.adjusted(near, 0, -padding, -1)
+                                                                  : option.rect.adjusted(padding, 0, -near, -1);
     if (option.sortIndicator != QStyleOptionHeader::None)
         label.setRight(option.rect.right() - padding - arrowWidth);
     return label;

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace fenlock {
@@ -310,18 +312,40 @@ TEST_F(LogPaneTest, TheRecordsCommandsActOnTheSelectedHost)
 
 TEST_F(LogPaneTest, AtTheDefaultSizeTheUsualEventsReadWhole)
 {
-    // More records than the pane shows at once, so that its scroll bar takes its room too.
+    // The most frequent kinds, and more records than the pane shows at once, so that its scroll bar takes its room too.
     std::vector<FLLogRecord> records;
-    for (quint16 id = 1; id <= 40; ++id)
-        records.push_back(id % 2 ? packet(id, 0x403, 100 * id, scanner, thisComputer)
-                                 : event(id, 0x404, 100 * id, scanner));
+    for (quint16 id = 1; id <= 40; ++id) {
+        FLLogRecord record = std::array{packet(id, 0x403, 0, scanner, thisComputer), event(id, 0x404, 0, scanner),
+                                        event(id, 0x40A, 0, thisComputer), event(id, 0x406, 0, scanner)}[id % 4];
+        record.date = 100 * id;
+        if (record.kind == LogKind(0x403))
+            record.text = "Block the rest";
+        records.push_back(record);
+    }
     writeLog(records);
     context.defaults.setValue("Displayed Log Info", 0x7);
     open();
     poll();
+    const auto expectWhole = [this](const QString& identifier, const QStringList& usual) {
+        ASSERT_TRUE(table().verticalScrollBar()->isVisible());
+        QStringList shown;
+        for (int row = 0; row < rowCount(table()); ++row)
+            shown << cellText(table(), row, identifier);
+        const std::vector<TableColumn> columns = table().header()->tableColumns();
+        const auto column = std::ranges::find(columns, identifier, &TableColumn::identifier);
+        ASSERT_NE(column, columns.end());
+        for (const QString& text : usual) {
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+            EXPECT_GE(column->width, cellWidthForText(table().font(), text)) << text.toStdString();
+        }
+    };
+    expectWhole("Kind", {"Blocked by a rule (Block the rest) TCP SSH", "Added to the Stop List after an attack",
+                         "Added to the Trusted Group by the user", "Added to the Stop List by the user"});
+
     click(box("IBdisplayAdvanced_"));
     settle();
-    ASSERT_TRUE(table().verticalScrollBar()->isVisible());
+    expectWhole("Kind diet", {"Blocked (Block the rest)", "Stopped after an attack", "Added to Trusted Group",
+                              "Added to Stop List"});
     ListHeader& header = *table().header();
     const std::vector<TableColumn> shown = header.tableColumns();
     // The columns reach the edge: the zoom button stands over the last title's end, not over a band of every row.
@@ -332,8 +356,6 @@ TEST_F(LogPaneTest, AtTheDefaultSizeTheUsualEventsReadWhole)
     EXPECT_LE(header.sectionViewportPosition(header.logicalIndex(int(shown.size()) - 1)) +
                   header.fontMetrics().horizontalAdvance(shown.back().title),
               zoom.left());
-    EXPECT_GE(shown.back().width, cellWidthForText(table().font(), "Stopped after an attack"));
-    EXPECT_EQ(cellText(table(), 0, "Kind diet"), "Stopped after an attack");
 }
 
 TEST_F(LogPaneTest, PrintsTheColumnsAndRecordsThatAreShown)
