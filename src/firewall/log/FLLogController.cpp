@@ -38,16 +38,6 @@ FLLogController::FLLogController(PaneContext& context)
 
     connect(&timer_, &QTimer::timeout, this, &FLLogController::updateTableFromFile);
     timer_.start(pollInterval);
-    // A list that comes into view is read at once, rather than at the next poll: it shows its records as it
-    // appears, however new the pane.
-    log_.tableView().installEventFilter(this);
-}
-
-bool FLLogController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &log_.tableView() && event->type() == QEvent::Show)
-        updateTableFromFile();
-    return false;
 }
 
 void FLLogController::updateTableFromFile()

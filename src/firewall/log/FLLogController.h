@@ -3,6 +3,7 @@
 #include "firewall/log/FLSALogController.h"
 #include "firewall/log/LogForm.h"
 #include "firewall/log/LogViewController.h"
+#include "kit/forms/ShownWatch.h"
 #include "panes/FLTabViewController.h"
 
 namespace fenlock {
@@ -36,9 +37,6 @@ public:
     const FLExportPlugInManager& plugIns() const { return plugIns_; }
     void exportLog();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void lockTabView() override;
     void unlockTabView() override;
@@ -57,6 +55,9 @@ private:
     FLExportPlugInManager plugIns_;
     std::unique_ptr<FLSALogController> window_;
     QTimer timer_;
+    /// A list that comes into view is read at once, rather than at the next poll: it shows its records as it appears,
+    /// however new the pane.
+    ShownWatch shown_{log_.tableView(), [this] { updateTableFromFile(); }};
 };
 
 } // namespace fenlock
