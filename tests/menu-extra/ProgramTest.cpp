@@ -75,12 +75,8 @@ TEST(ProgramOptions, HelpAndVersionNeedNoDisplay)
 TEST(ProgramOptions, QtsOwnOptionsReachTheApplication)
 {
     // Where no display can be opened, it runs on the platform that its command line names.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "xcb");
     QProcess menu;
-    menu.setProcessEnvironment(environment);
+    menu.setProcessEnvironment(environmentWithoutDisplay());
     menu.start(programPath("FenlockMenu"), {"-platform", "offscreen", "-style", "fusion", "-reverse"});
     ASSERT_TRUE(waitUntil([&] { return isRunning() || menu.state() == QProcess::NotRunning; }));
     ASSERT_TRUE(isRunning()) << menu.readAllStandardError().toStdString();

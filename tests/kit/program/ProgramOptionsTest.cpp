@@ -46,10 +46,7 @@ struct Finished {
 /// Where no display can be opened.
 Finished run(const QString& program, const QStringList& arguments)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "xcb");
+    QProcessEnvironment environment = environmentWithoutDisplay();
     environment.insert("XDG_SESSION_TYPE", "x11"); // Qt lists the X11 plug-in's options then.
     QProcess process;
     process.setProcessEnvironment(environment);
