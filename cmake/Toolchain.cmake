@@ -15,6 +15,12 @@ if(FENLOCK_SANITIZERS)
         -fsanitize=${FENLOCK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(fenlock-options INTERFACE -fsanitize=${FENLOCK_SANITIZERS})
 endif()
+# A fuzz target's main is the fuzzer's, which checks for leaks itself.
+if(FENLOCK_SANITIZERS MATCHES "address" AND NOT FENLOCK_SANITIZERS MATCHES "fuzzer")
+    add_library(fenlock-leak-check STATIC "${PROJECT_SOURCE_DIR}/cmake/LeakCheckAsMainReturns.cpp")
+    target_link_libraries(fenlock-options INTERFACE fenlock-leak-check)
+    target_link_options(fenlock-options INTERFACE LINKER:--wrap=main)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -3,8 +3,8 @@
 #include "app/window/ApplicationTitle.h"
 #include "kit/look/Pictures.h"
 #include "kit/look/Theme.h"
+#include "kit/program/ProgramOptions.h"
 #include "kit/prompts/Alert.h"
-#include "platform/Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,13 +18,10 @@ namespace {
 /// --version work without one.
 QStringList parseArguments(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription("Fenlock Q3, the front end of the Fenlock personal firewall.");
-    parser.addHelpOption();
-    parser.addVersionOption();
     parser.addPositionalArgument("file", "A settings file (.fenl) to import.", "[file...]");
-    parser.process(application);
+    parseBeforeDisplay(parser, argc, argv);
 
     QStringList files;
     for (const QString& argument : parser.positionalArguments())
@@ -48,7 +45,6 @@ int giveWayToRunningInstance(const QStringList& files)
 int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName("fenlock");
-    QCoreApplication::setApplicationVersion(productVersion());
     const QStringList files = parseArguments(argc, argv);
 
     QApplication application(argc, argv);

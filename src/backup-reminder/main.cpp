@@ -1,8 +1,8 @@
 #include "backup-reminder/SLAlertMainController.h"
 #include "kit/look/Pictures.h"
 #include "kit/look/Theme.h"
+#include "kit/program/ProgramOptions.h"
 #include "kit/prompts/Alert.h"
-#include "platform/ProgramOptions.h"
 
 #include <QApplication>
 

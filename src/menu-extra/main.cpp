@@ -1,11 +1,11 @@
 #include "kit/look/Pictures.h"
 #include "kit/look/Theme.h"
+#include "kit/program/ProgramOptions.h"
 #include "menu-extra/FenlockMenuExtra.h"
 #include "menu-extra/MenuExtraService.h"
 #include "model/system/Privileges.h"
 #include "platform/FileDescriptor.h"
 #include "platform/Notifications.h"
-#include "platform/ProgramOptions.h"
 #include "platform/PropertyList.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "kit/look/Pictures.h"
 #include "kit/look/Theme.h"
+#include "kit/program/ProgramOptions.h"
 #include "kit/prompts/Alert.h"
 #include "platform/SystemLog.h"
-#include "platform/Version.h"
 #include "screen-saver/SaverHost.h"
 
 #include <QApplication>
@@ -22,7 +22,6 @@ struct Options {
 /// Parsed before a display is opened, so that --help and --version work without one.
 Options parseArguments(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
     const QCommandLineOption configure("configure", "Choose the order of the services.");
     const QCommandLineOption window("window", "Run in a window.");
     const QCommandLineOption windowId("window-id", "Run inside the X11 window <id>.", "id");
@@ -32,10 +31,8 @@ Options parseArguments(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("A screen saver that shows the network traffic which Fenlock measures.");
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addHelpOption();
-    parser.addVersionOption();
     parser.addOptions({configure, window, windowId, root});
-    parser.process(application);
+    parseBeforeDisplay(parser, argc, argv);
     return {parser.isSet(configure), parser.isSet(window),
             parser.isSet(windowId) ? parser.value(windowId) : qEnvironmentVariable("XSCREENSAVER_WINDOW")};
 }
@@ -44,7 +41,6 @@ Options parseArguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setApplicationVersion(productVersion());
     const Options options = parseArguments(argc, argv);
     const bool embedded = !options.hostWindow.isEmpty() && !options.inWindow && !options.configure;
     if (embedded) // Also on a Wayland desktop, that window is an X11 window.

@@ -72,6 +72,21 @@ TEST(ProgramOptions, HelpAndVersionNeedNoDisplay)
     EXPECT_FALSE(isRunning());
 }
 
+TEST(ProgramOptions, QtsOwnOptionsReachTheApplication)
+{
+    // Where no display can be opened, it runs on the platform that its command line names.
+    QProcess menu;
+    menu.setProcessEnvironment(environmentWithoutDisplay());
+    menu.start(programPath("FenlockMenu"), {"-platform", "offscreen", "-style", "fusion", "-reverse"});
+    ASSERT_TRUE(waitUntil([&] { return isRunning() || menu.state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(isRunning()) << menu.readAllStandardError().toStdString();
+    const QDBusMessage quit =
+        QDBusMessage::createMethodCall(menuExtraService::name, menuExtraService::path, menuExtraService::name, "Quit");
+    EXPECT_EQ(QDBusConnection::sessionBus().call(quit).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(menu.waitForFinished());
+    EXPECT_EQ(menu.exitCode(), 0);
+}
+
 TEST_F(Program, ALogoutEndsItTheSameWay)
 {
     ASSERT_TRUE(waitUntil(isRunning));

@@ -34,14 +34,19 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-void expectOptionsWithoutDisplay(const QString& program, const QString& version)
+QProcessEnvironment environmentWithoutDisplay()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    return environment;
+}
+
+void expectOptionsWithoutDisplay(const QString& program, const QString& version)
+{
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(environmentWithoutDisplay());
     for (const auto& [option, start] :
          {std::pair(QString("--help"), QString("Usage: ")), std::pair(QString("--version"), version)}) {
         process.start(programPath(program), {option});

@@ -3,6 +3,7 @@
 // What nearly every test needs.
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <gmock/gmock.h>
@@ -64,6 +65,9 @@ struct PrintedWord {
 
 /// The words of a PDF file's pages, in their order on the pages.
 std::vector<PrintedWord> wordsOfPdf(const QString& path);
+
+/// For a program that is started where no display can be opened: none is named, and the X11 platform is asked for.
+QProcessEnvironment environmentWithoutDisplay();
 
 /// Checks that a program answers --help with its usage and --version with an output that begins with `version`, and
 /// exits with 0, where no display can be opened: it reads its options before it opens one.

@@ -14,6 +14,7 @@
 #include "support/FakeProgram.h"
 #include "support/standin/Standin.h"
 #include "support/widgets/Driving.h"
+#include "walk/FoldersMade.h"
 #include "walk/Walker.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
-#include <QSet>
 
 #include <cstdio>
 #include <ranges>
@@ -83,18 +83,6 @@ void keepChoosersInside()
         if (auto* chooser = qobject_cast<FileChooser*>(window);
             chooser && !isInside(chooser->directory(), scratchFolder()))
             chooser->setDirectory(QDir::homePath());
-}
-
-/// The folders that the machine's own temporary and root folders hold, but for the tests' own scratch folders, which
-/// others' tests make and remove meanwhile.
-QStringList foldersOutside()
-{
-    QStringList folders;
-    for (const char* place : {"/tmp", "/"})
-        for (const QString& name : QDir(place).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-            if (!name.startsWith("fenlock-"))
-                folders << QDir(place).filePath(name);
-    return folders;
 }
 
 class Walk : public testing::Test {
@@ -202,7 +190,7 @@ protected:
 TEST_F(Walk, OverEveryWindowWithoutAFindingAndMemoryLevelsOff)
 {
     const unsigned seconds = setting("FENLOCK_WALK_SECONDS", 60);
-    const QStringList outside = foldersOutside();
+    const qsizetype foldersBefore = foldersMade().size();
     std::printf("Walk with the seed %u for %u s\n", setting("FENLOCK_WALK_SEED", 1), seconds);
     std::fflush(stdout);
     launch();
@@ -259,8 +247,8 @@ TEST_F(Walk, OverEveryWindowWithoutAFindingAndMemoryLevelsOff)
     if (standinDown)
         standin.start();
 
-    const QStringList after = foldersOutside();
-    const QStringList made = QSet(after.begin(), after.end()).subtract(QSet(outside.begin(), outside.end())).values();
+    // Only what this process made: other programs make and remove folders in the machine's folders meanwhile.
+    const QStringList made = outside(foldersMade().mid(foldersBefore), scratchFolder());
     EXPECT_TRUE(made.isEmpty()) << "made outside the walk's folders: " << made.join(", ").toStdString();
 
     std::printf("%d steps, %d launches of the application\nResident memory (s MiB):", steps, launches);
