@@ -48,6 +48,8 @@ void OutlineForm::addCenteredPage(QWidget* page, const std::vector<LayoutItem>& 
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setWidget(content);
+    // Its controls are stops of the Tab key; the page itself is none.
+    scroller->setFocusPolicy(Qt::NoFocus);
     content->setAutoFillBackground(false);
     scroller->viewport()->setAutoFillBackground(false);
     Column{Grow{scroller}}.attachTo(page, NoMargins);

@@ -34,6 +34,15 @@ TEST_F(CleaningPaneTest, ThePageFollowsTheSelection)
     EXPECT_EQ(shown("IBobjectSizeOnDisk_"), "1,50 KB");
     EXPECT_EQ(shown("IBobjectCleanButton_"), "Clean All...");
 
+    // From the list the keyboard goes past the size's pop-up to Clean: the page itself is no stop of the Tab key.
+    clickCell(outline(), OperaHistory);
+    QStringList order;
+    for (int step = 0; step < 2; ++step) {
+        press(view(), "Tab");
+        order << view().focusWidget()->objectName();
+    }
+    EXPECT_THAT(order, testing::ElementsAre("IBobjectSizeOnDiskLabel_", "IBobjectCleanButton_"));
+
     clickCell(outline(), OperaHistory);
     chooseCommand(*find<FLRoundedTextField>(view(), "IBobjectSizeOnDiskLabel_").menu(), "Show in File Manager");
     EXPECT_EQ(opener.firstCall(), QStringList{homePath(".opera")});
