@@ -12,8 +12,6 @@
 
 #include <algorithm>
 
-#include <sys/eventfd.h>
-
 namespace fenlock {
 namespace {
 
@@ -39,19 +37,20 @@ int runsOfUnmarked(const std::vector<bool>& marked)
 
 } // namespace
 
-FolderListing::FolderListing(QObject* parent)
-    : QAbstractTableModel(parent), bell_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+FolderListing::FolderListing(QObject* parent) : QAbstractTableModel(parent)
 {
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FolderListing::refresh);
     poll_.setInterval(pollInterval);
     connect(&poll_, &QTimer::timeout, this, &FolderListing::refresh);
-    bellRung_.setSocket(bell_.get());
-    bellRung_.setEnabled(true);
-    connect(&bellRung_, &QSocketNotifier::activated, this, &FolderListing::received);
 }
 
-// The reader is asked to stop, and joined.
-FolderListing::~FolderListing() = default;
+// A reading under way is asked to stop, and waited for: it ends with what it has.
+FolderListing::~FolderListing()
+{
+    stop_.request_stop();
+    if (reader_)
+        reader_->wait();
+}
 
 void FolderListing::setFolder(const QString& path, bool foldersOnly)
 {
@@ -94,7 +93,7 @@ void FolderListing::sort(int column, Qt::SortOrder order)
 void FolderListing::outdate()
 {
     ++ticket_;
-    reader_.request_stop();
+    stop_.request_stop();
 }
 
 void FolderListing::refresh()
@@ -111,30 +110,21 @@ void FolderListing::startReading()
     if (query_.folder.isEmpty())
         return;
     reading_ = true;
-    // The last reader has delivered already, so joining it does not wait.
-    reader_ = std::jthread([this, query = query_, ticket = ticket_](const std::stop_token& stop) {
-        Reading reading{ticket, readFolder(query, stop)};
-        const std::scoped_lock guard(lock_);
-        delivered_ = std::move(reading);
-        const quint64 ring = 1;
-        (void)!write(bell_.get(), &ring, sizeof ring);
-    });
+    stop_ = std::stop_source();
+    reader_.reset(QThread::create([this, query = query_, ticket = ticket_, stop = stop_.get_token()] {
+        delivered_ = Reading{ticket, readFolder(query, stop)};
+    }));
+    connect(reader_.get(), &QThread::finished, this, &FolderListing::received);
+    reader_->start();
 }
 
 void FolderListing::received()
 {
-    quint64 rings = 0;
-    (void)!read(bell_.get(), &rings, sizeof rings);
-    std::optional<Reading> reading;
-    {
-        const std::scoped_lock guard(lock_);
-        reading.swap(delivered_);
-    }
-    if (!reading)
-        return;
+    reader_->wait();
+    Reading reading = *std::exchange(delivered_, std::nullopt);
     reading_ = false;
-    if (reading->ticket == ticket_)
-        show(std::move(reading->content));
+    if (reading.ticket == ticket_)
+        show(std::move(reading.content));
     if (readAgain_)
         startReading();
 }

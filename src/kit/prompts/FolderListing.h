@@ -1,16 +1,15 @@
 #pragma once
 
 #include "kit/prompts/FolderReading.h"
-#include "platform/FileDescriptor.h"
 
 #include <QAbstractTableModel>
 #include <QFileSystemWatcher>
-#include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
-#include <mutex>
+#include <memory>
 #include <optional>
-#include <thread>
+#include <stop_token>
 #include <vector>
 
 namespace fenlock {
@@ -99,12 +98,10 @@ private:
     QFileSystemWatcher watcher_;
     QTimer poll_; ///< Where the folder cannot be watched.
 
-    // What the reading thread hands over. Nothing else is shared with it.
-    std::mutex lock_;
+    // What the reading thread hands over, read here once it has finished. Nothing else is shared with it.
     std::optional<Reading> delivered_;
-    FileDescriptor bell_; ///< Rung once a reading has been delivered.
-    QSocketNotifier bellRung_{QSocketNotifier::Read};
-    std::jthread reader_; ///< Last, so that it has ended before what it hands over to goes.
+    std::stop_source stop_;
+    std::unique_ptr<QThread> reader_;
 };
 
 } // namespace fenlock
