@@ -61,8 +61,8 @@ bool isShared(const struct stat& folder)
     return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
 }
 
-/// The kernel's rule where it protects links: in a shared folder, only a link of the follower or of the folder's owner
-/// is followed.
+/// The kernel's rule where it protects links and regular files: in a shared folder, a link is followed, and a file is
+/// opened to be written, only when it is the writer's own or the folder owner's.
 bool mayUse(const struct stat& folder, const struct stat& entry)
 {
     return !isShared(folder) || entry.st_uid == geteuid() || entry.st_uid == folder.st_uid;
@@ -325,6 +325,14 @@ Result<> checkReplacing(const QString& path, const Place& place)
     const struct stat& old = *place.existing;
     if (!S_ISREG(old.st_mode))
         return Error{path + " is not a regular file"};
+    struct stat folder {};
+    if (fstat(place.folder.get(), &folder) != 0)
+        return systemError("Cannot write " + path);
+    // The kernel would not let another user's file there be opened for writing either; a rename would get past that.
+    if (!mayUse(folder, old)) {
+        const QString file = place.links == 0 ? "it is" : "it leads to " + QFile::decodeName(place.filePath()) + ",";
+        return Error{"Cannot write " + path + ": " + file + " a file that another user made in a shared folder"};
+    }
     if (faccessat(place.folder.get(), place.name, W_OK, AT_EACCESS) != 0)
         return systemError("Cannot write " + path);
     return {};

@@ -345,6 +345,65 @@ private:
     pid_t process_ = -1;
 };
 
+// Where the kernel protects regular files, root may not open another user's file in /tmp to write it, and a rename
+// must not get past that: the new content, an export with the vault's keys, would be given to that user.
+TEST(Files, AFileInASharedFolderIsReplacedOnlyWhereTheKernelWouldOpenIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user can only be played by root";
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        bool strangersFolder;
+        bool strangersFile;
+        const char* written; // The file, or the writer's own link to it.
+        bool replaces;
+    };
+    const Case cases[] = {
+        {"another user's", 01777, false, true, "file", false},
+        {"another user's, through the writer's link", 01777, false, true, "link", false},
+        {"the writer's own", 01777, false, false, "file", true},
+        {"the folder owner's", 01777, true, true, "file", true},
+        {"another user's, in a folder without the sticky bit", 0777, false, true, "file", true},
+        {"another user's, in a sticky folder that only its owner may change", 01755, false, true, "file", true},
+    };
+    int number = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const QString shared = homePath(QString("shared %1").arg(++number));
+        ASSERT_TRUE(QDir().mkpath(shared));
+        const uid_t folderOwner = test.strangersFolder ? Stranger::id : 0;
+        ASSERT_EQ(chown(qPrintable(shared), folderOwner, folderOwner), 0);
+        ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
+        if (test.strangersFile) {
+            const FileDescriptor folder(open(qPrintable(shared), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            Stranger stranger([&] {
+                const FileDescriptor file(openat(folder.get(), "file", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+                return file && fchmod(file.get(), 0644) == 0 && write(file.get(), "old", 3) == 3;
+            });
+            ASSERT_TRUE(stranger.succeeded());
+        } else {
+            ASSERT_EQ(chmod(qPrintable(putFile(shared + "/file", "old")), 0644), 0);
+        }
+        ASSERT_EQ(chmod(qPrintable(shared), test.folderMode), 0);
+        QFile::link(shared + "/file", shared + "/link");
+        const QString path = shared + '/' + test.written;
+
+        const auto [foretold, written] = foretoldAndWritten(path, "new", {.secret = true});
+
+        const QString reason = QString(test.written) == "link" ? "it leads to " + shared + "/file," : "it is";
+        EXPECT_EQ(written, test.replaces ? QString()
+                                         : "Cannot write " + path + ": " + reason +
+                                               " a file that another user made in a shared folder");
+        EXPECT_EQ(foretold, written);
+        EXPECT_EQ(contentOf(shared + "/file"), test.replaces ? "new" : "old");
+        EXPECT_EQ(modeOf(shared + "/file"), test.replaces ? 0600u : 0644u);
+        EXPECT_EQ(QFileInfo(shared + "/file").ownerId(), test.strangersFile ? Stranger::id : 0);
+        EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"file", "link"}));
+    }
+}
+
 // Another user's folder in /tmp, which that user swaps for a link of theirs meanwhile, must never lead a save through
 // the link: each folder of the path is opened once, and the write goes into what was opened.
 TEST(Files, AFolderThatIsSwappedForALinkMeanwhileNeverLeadsAWriteElsewhere)
