@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -52,6 +53,128 @@ bool isLeftoverName(QByteArrayView name, QByteArrayView prefix)
            std::ranges::all_of(name.sliced(prefix.size()), isDigit);
 }
 
+constexpr int linkLimit = 40; // The kernel's.
+
+/// A folder that everyone may write to and that keeps others' entries (/tmp).
+bool isShared(const struct stat& folder)
+{
+    return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+}
+
+/// The kernel's rule where it protects links and regular files: in a shared folder, a link is followed, and a file is
+/// opened to be written, only when it is the writer's own or the folder owner's.
+bool mayUse(const struct stat& folder, const struct stat& entry)
+{
+    return !isShared(folder) || entry.st_uid == geteuid() || entry.st_uid == folder.st_uid;
+}
+
+/// Where a write of a path lands. Each folder of the path is opened from the one before, so that what was checked is
+/// what is written: a folder that is swapped for a link once it was opened changes nothing.
+struct Place {
+    FileDescriptor folder; ///< Open with O_PATH; none where a folder of the path is missing.
+    QByteArray folderPath; ///< For messages and tests: without links, and empty for the root.
+    QByteArray name;
+    std::optional<struct stat> existing; ///< What the name holds now, unless nothing.
+    int links = 0;                       ///< The links followed on the way.
+
+    QByteArray filePath() const { return folderPath + '/' + name; }
+};
+
+// Bounds the folders that a write makes again because they were removed as soon as it made them.
+constexpr int creationAttempts = 32;
+
+/// Follows the path as the kernel would, each link by the kernel's rule, a last link that leads nowhere included: the
+/// write creates its target. Missing folders are made with `createFolders`.
+Result<Place> placeOf(const QString& path, bool createFolders)
+{
+    const auto failed = [&path] { return systemError("Cannot write " + path); };
+    const QByteArray given = QFile::encodeName(path);
+    const bool absolute = given.startsWith('/');
+    Place place;
+    place.folder = FileDescriptor(open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!place.folder)
+        return failed();
+    if (!absolute && QDir::currentPath() != "/")
+        place.folderPath = QFile::encodeName(QDir::currentPath());
+    QList<QByteArray> rest = given.split('/');
+    rest.removeAll(QByteArray());
+    if (rest.isEmpty())
+        rest.append(".");
+    int creations = 0;
+    while (!rest.isEmpty()) {
+        const QByteArray part = rest.takeFirst();
+        const bool last = rest.isEmpty();
+        if (part == "." && !last)
+            continue;
+        FileDescriptor entry(openat(place.folder.get(), part, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!entry && errno == ENOENT) {
+            if (last) {
+                place.name = part;
+                return place;
+            }
+            if (!createFolders || ++creations > creationAttempts) {
+                place.folder = FileDescriptor();
+                return place;
+            }
+            if (mkdirat(place.folder.get(), part, 0777) != 0 && errno != EEXIST)
+                return failed();
+            rest.prepend(part);
+            continue;
+        }
+        struct stat status {};
+        if (!entry || fstat(entry.get(), &status) != 0)
+            return failed();
+        if (S_ISLNK(status.st_mode)) {
+            struct stat folder {};
+            if (fstat(place.folder.get(), &folder) != 0)
+                return failed();
+            if (!mayUse(folder, status)) {
+                const QString link = place.links == 0 && last
+                                         ? "it is"
+                                         : "it leads through " + QFile::decodeName(place.folderPath + '/' + part) + ",";
+                return Error{"Cannot write " + path + ": " + link +
+                             " a link that another user made in a shared folder"};
+            }
+            // The link that was checked is the one that is read.
+            std::array<char, PATH_MAX> target{};
+            const ssize_t length = readlinkat(entry.get(), "", target.data(), target.size());
+            if (++place.links > linkLimit)
+                errno = ELOOP;
+            else if (length == ssize_t(target.size()))
+                errno = ENAMETOOLONG;
+            if (length < 0 || length == ssize_t(target.size()) || place.links > linkLimit)
+                return failed();
+            const QByteArray destination(target.data(), length);
+            if (destination.startsWith('/')) {
+                place.folder = FileDescriptor(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                place.folderPath.clear();
+                if (!place.folder)
+                    return failed();
+            }
+            QList<QByteArray> parts = destination.split('/');
+            parts.removeAll(QByteArray());
+            rest = (parts.isEmpty() ? QList<QByteArray>{"."} : parts) + rest;
+            continue;
+        }
+        if (last) {
+            place.name = part;
+            place.existing = status;
+            return place;
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            errno = ENOTDIR;
+            return failed();
+        }
+        place.folder = std::move(entry);
+        if (part == "..")
+            place.folderPath.truncate(std::max<qsizetype>(place.folderPath.lastIndexOf('/'), 0));
+        else
+            place.folderPath += '/' + part;
+        creations = 0;
+    }
+    return place;
+}
+
 enum class Naming {
     None, ///< A file without a name, which a crash cannot leave behind; it gets one only to replace the old.
     Own,  ///< For file systems that make none such.
@@ -66,32 +189,31 @@ std::optional<CopyCreated> testCopyNaming()
     return copyNaming;
 }
 
-QByteArray newCopyPath(const QByteArray& folder, const QByteArray& prefix)
+QByteArray newCopyName(const QByteArray& prefix)
 {
-    return folder + '/' + prefix +
-           QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(randomDigits, '0');
+    return prefix + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(randomDigits, '0');
 }
 
-/// Whether `path` still names the file open as `file`.
-bool stillNamed(int file, const QByteArray& path)
+/// Whether `name` in `folder` still names the file open as `file`.
+bool stillNamed(int file, int folder, const QByteArray& name)
 {
     struct stat opened {};
     struct stat named {};
-    return fstat(file, &opened) == 0 && lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
+    return fstat(file, &opened) == 0 && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 // Bounds the copies that a write gives up because sweeps took them; each of those needs a sweep in an instant.
 constexpr int namingAttempts = 32;
 
-/// A write's copy of the new content. A write holds a lock on it from start to end, which tells a leftover from the
-/// copy of a write that is still going on: locks end with their process.
+/// A write's copy of the new content, in the folder of the file that it replaces. A write holds a lock on it from start
+/// to end, which tells a leftover from the copy of a write that is still going on: locks end with their process.
 struct Temporary {
-    Temporary(const QByteArray& folder, const QByteArray& prefix, Naming naming, mode_t mode)
+    Temporary(const Place& place, const QByteArray& prefix, Naming naming, mode_t mode) : folder(place.folder.get())
     {
         if (naming == Naming::None) {
-            path = newCopyPath(folder, prefix);
-            file = FileDescriptor(open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+            name = newCopyName(prefix);
+            file = FileDescriptor(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
             if (file && flock(file.get(), LOCK_EX | LOCK_NB) != 0)
                 file = FileDescriptor();
             return;
@@ -100,22 +222,22 @@ struct Temporary {
         // for a leftover. Such a copy is given up for another: one that is locked and still named is never swept.
         const std::optional<CopyCreated> created = testCopyNaming();
         for (int attempt = 0; attempt < namingAttempts; ++attempt) {
-            path = newCopyPath(folder, prefix);
-            FileDescriptor copy(open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            name = newCopyName(prefix);
+            FileDescriptor copy(openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
             if (!copy && errno == EEXIST)
                 continue;
             if (!copy)
                 return;
             if (created && *created)
-                (*created)(QFile::decodeName(path));
+                (*created)(QFile::decodeName(place.folderPath + '/' + name));
             const bool locked = flock(copy.get(), LOCK_EX | LOCK_NB) == 0;
-            if (locked && stillNamed(copy.get(), path)) {
+            if (locked && stillNamed(copy.get(), folder, name)) {
                 file = std::move(copy);
                 named = true;
                 return;
             }
-            if (!locked && stillNamed(copy.get(), path)) // A sweep holds it, and would remove it.
-                unlink(path);
+            if (!locked && stillNamed(copy.get(), folder, name)) // A sweep holds it, and would remove it.
+                unlinkat(folder, name, 0);
         }
         errno = EAGAIN;
     }
@@ -123,111 +245,49 @@ struct Temporary {
     ~Temporary()
     {
         if (named && !placed)
-            unlink(path);
+            unlinkat(folder, name, 0);
     }
 
     bool giveName()
     {
         if (!named) {
             const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
-            named = linkat(AT_FDCWD, self, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0;
+            named = linkat(AT_FDCWD, self, folder, name, AT_SYMLINK_FOLLOW) == 0;
         }
         return named;
     }
 
-    QByteArray path;
+    int folder;
+    QByteArray name;
     FileDescriptor file;
     bool named = false;
     bool placed = false;
 };
 
 /// A leftover is a copy that this user's writes made and that no write holds any more.
-void removeLeftoversIn(const QByteArray& folder, const QByteArray& prefix)
+void removeLeftoversIn(int folder, const QByteArray& prefix)
 {
-    const auto close = [](DIR* directory) { closedir(directory); };
-    const std::unique_ptr<DIR, decltype(close)> directory(opendir(folder), close);
-    if (!directory)
+    const int readable = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0)
         return;
-    const int folderDescriptor = dirfd(directory.get());
+    const auto closeDirectory = [](DIR* directory) { closedir(directory); };
+    const std::unique_ptr<DIR, decltype(closeDirectory)> directory(fdopendir(readable), closeDirectory);
+    if (!directory) {
+        close(readable);
+        return;
+    }
     while (const dirent* entry = readdir(directory.get())) {
         if (!isLeftoverName(entry->d_name, prefix))
             continue;
-        const FileDescriptor file(
-            openat(folderDescriptor, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const FileDescriptor file(openat(readable, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat status {};
         struct stat named {};
         if (file && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
             flock(file.get(), LOCK_EX | LOCK_NB) == 0 &&
-            fstatat(folderDescriptor, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == status.st_dev && named.st_ino == status.st_ino)
-            unlinkat(folderDescriptor, entry->d_name, 0);
+            fstatat(readable, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == status.st_dev &&
+            named.st_ino == status.st_ino)
+            unlinkat(readable, entry->d_name, 0);
     }
-}
-
-constexpr int linkLimit = 40; // The kernel's.
-
-/// The kernel's rule where it protects links: in a folder that everyone may write to and that keeps others' entries,
-/// only a link of the follower or of the folder's owner is followed.
-bool mayFollow(const struct stat& folder, const struct stat& link)
-{
-    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
-    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
-}
-
-/// The file that a write of `path` replaces or creates, with every link followed by the kernel's rule. A last link that
-/// leads nowhere is replaced itself. What lies beyond a missing folder is left as it is, for the write to fail on.
-Result<QByteArray> writtenFile(const QString& path)
-{
-    QByteArray given = QFile::encodeName(path);
-    if (!given.startsWith('/'))
-        given = QFile::encodeName(QDir::currentPath()) + '/' + given;
-    QList<QByteArray> rest = given.split('/');
-    rest.removeAll(QByteArray());
-    QByteArray reached; // Without links; empty for the root.
-    int links = 0;
-    while (!rest.isEmpty()) {
-        const QByteArray part = rest.takeFirst();
-        if (part == ".")
-            continue;
-        if (part == "..") {
-            reached.truncate(std::max<qsizetype>(reached.lastIndexOf('/'), 0));
-            continue;
-        }
-        const QByteArray entry = reached + '/' + part;
-        struct stat status {};
-        struct stat led {};
-        if (lstat(entry, &status) != 0) {
-            rest.prepend(entry);
-            return rest.join('/');
-        }
-        if (!S_ISLNK(status.st_mode) || (rest.isEmpty() && stat(entry, &led) != 0)) {
-            reached = entry;
-            continue;
-        }
-        struct stat folder {};
-        if (stat(reached.isEmpty() ? "/" : reached.constData(), &folder) != 0)
-            return systemError("Cannot write " + path);
-        if (!mayFollow(folder, status)) {
-            const QString link =
-                links == 0 && rest.isEmpty() ? "it is" : "it leads through " + QFile::decodeName(entry) + ",";
-            return Error{"Cannot write " + path + ": " + link + " a link that another user made in a shared folder"};
-        }
-        std::array<char, PATH_MAX> target{};
-        const ssize_t length = readlink(entry, target.data(), target.size());
-        if (++links > linkLimit)
-            errno = ELOOP;
-        else if (length == ssize_t(target.size()))
-            errno = ENAMETOOLONG;
-        if (length < 0 || length == ssize_t(target.size()) || links > linkLimit)
-            return systemError("Cannot write " + path);
-        const QByteArray destination(target.data(), length);
-        if (destination.startsWith('/'))
-            reached.clear();
-        QList<QByteArray> parts = destination.split('/');
-        parts.removeAll(QByteArray());
-        rest = parts + rest;
-    }
-    return reached.isEmpty() ? QByteArray("/") : reached;
 }
 
 } // namespace
@@ -260,17 +320,20 @@ Result<QByteArray> readFile(const QString& path, qint64 sizeLimit)
 // leave its copy behind.
 namespace {
 
-QByteArray folderOf(const QByteArray& file)
+Result<> checkReplacing(const QString& path, const Place& place)
 {
-    const qsizetype slash = file.lastIndexOf('/');
-    return slash == 0 ? QByteArray("/") : file.left(slash);
-}
-
-Result<> checkReplacing(const QString& path, const QByteArray& destination, const struct stat& old)
-{
+    const struct stat& old = *place.existing;
     if (!S_ISREG(old.st_mode))
         return Error{path + " is not a regular file"};
-    if (faccessat(AT_FDCWD, destination, W_OK, AT_EACCESS) != 0)
+    struct stat folder {};
+    if (fstat(place.folder.get(), &folder) != 0)
+        return systemError("Cannot write " + path);
+    // The kernel would not let another user's file there be opened for writing either; a rename would get past that.
+    if (!mayUse(folder, old)) {
+        const QString file = place.links == 0 ? "it is" : "it leads to " + QFile::decodeName(place.filePath()) + ",";
+        return Error{"Cannot write " + path + ": " + file + " a file that another user made in a shared folder"};
+    }
+    if (faccessat(place.folder.get(), place.name, W_OK, AT_EACCESS) != 0)
         return systemError("Cannot write " + path);
     return {};
 }
@@ -279,39 +342,39 @@ Result<> checkReplacing(const QString& path, const QByteArray& destination, cons
 
 Result<> checkReplaceable(const QString& path)
 {
-    const Result<QByteArray> target = writtenFile(path);
-    if (!target)
-        return target.error();
-    struct stat old {};
-    if (stat(*target, &old) != 0)
+    const Result<Place> place = placeOf(path, false);
+    if (!place)
+        return place.error();
+    if (!place->folder || !place->existing)
         return {};
-    if (Result<> replacing = checkReplacing(path, *target, old); !replacing)
+    if (Result<> replacing = checkReplacing(path, *place); !replacing)
         return replacing;
     // The new content is written beside the file, and then takes its name.
-    if (faccessat(AT_FDCWD, folderOf(*target), W_OK | X_OK, AT_EACCESS) != 0)
+    if (faccessat(place->folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
         return systemError("Cannot write " + path);
     return {};
 }
 
 Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptions& options)
 {
-    const Result<QByteArray> target = writtenFile(path);
-    if (!target)
-        return target.error();
-    const QByteArray& destination = *target;
-    const qsizetype slash = destination.lastIndexOf('/');
-    const QByteArray folder = folderOf(destination);
-    if (options.createFolders)
-        QDir().mkpath(QFile::decodeName(folder));
-
-    struct stat old {};
-    const bool replacing = stat(destination, &old) == 0;
+    const Result<Place> resolved = placeOf(path, options.createFolders);
+    if (!resolved)
+        return resolved.error();
+    const Place& place = *resolved;
+    if (!place.folder) {
+        errno = ENOENT;
+        return systemError("Cannot write " + path);
+    }
+    const bool replacing = place.existing.has_value();
     if (replacing)
-        if (Result<> replaceable = checkReplacing(path, destination, old); !replaceable)
+        if (Result<> replaceable = checkReplacing(path, place); !replaceable)
             return replaceable;
+    struct stat old {};
+    if (replacing)
+        old = *place.existing;
 
-    const QByteArray prefix = temporaryPrefix(destination.sliced(slash + 1));
-    removeLeftoversIn(folder, prefix);
+    const QByteArray prefix = temporaryPrefix(place.name);
+    removeLeftoversIn(place.folder.get(), prefix);
 
     // Until the copy is the old file's owner's, and has its mode, nobody else may open it.
     const bool setsMode = replacing || options.secret;
@@ -320,7 +383,7 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
     for (const Naming naming : {Naming::None, Naming::Own}) {
         if (naming == Naming::None && namedFromTheStart)
             continue;
-        Temporary temporary(folder, prefix, naming, setsMode ? privateMode : mode);
+        Temporary temporary(place, prefix, naming, setsMode ? privateMode : mode);
         // Where the file system makes no file without a name, the copy gets one from the start.
         if (!temporary.file && naming == Naming::None)
             continue;
@@ -333,7 +396,7 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
             return systemError("Cannot write " + path);
         if (!temporary.giveName())
             continue;
-        if (rename(temporary.path, destination) != 0)
+        if (renameat(place.folder.get(), temporary.name, place.folder.get(), place.name) != 0)
             return systemError("Cannot write " + path);
         temporary.placed = true;
         return {};
@@ -343,11 +406,9 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
 
 void removeLeftovers(const QString& path)
 {
-    const Result<QByteArray> target = writtenFile(path);
-    if (!target)
-        return;
-    const qsizetype slash = target->lastIndexOf('/');
-    removeLeftoversIn(slash == 0 ? QByteArray("/") : target->left(slash), temporaryPrefix(target->sliced(slash + 1)));
+    const Result<Place> place = placeOf(path, false);
+    if (place && place->folder)
+        removeLeftoversIn(place->folder.get(), temporaryPrefix(place->name));
 }
 
 Result<> writeNotedFile(const QString& note, const QString& path, QByteArrayView content, const WriteOptions& options)

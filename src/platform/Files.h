@@ -26,16 +26,19 @@ struct WriteOptions {
     bool durable = true;
 };
 
-/// Replaces a file atomically: readers, and a crash, see the old content or the new. A link's target is replaced, but a
-/// link in a folder that everyone may write to and that keeps others' entries (/tmp) is followed only where the
-/// kernel's protection of links would follow it: when it is the writer's own or the folder owner's. Another user's
-/// link there is refused, and nothing is written.
+/// Replaces a file atomically: readers, and a crash, see the old content or the new. The path is followed as the kernel
+/// would, through handles of its folders, so that a folder that is swapped meanwhile cannot lead the write elsewhere. A
+/// link's target is replaced, or created where the link leads nowhere; a link that loops is an error. In a folder that
+/// everyone may write to and that keeps others' entries (/tmp), a link is followed, and a file replaced, only where the
+/// kernel's protection of links and files would allow it: when it is the writer's own or the folder owner's. Another
+/// user's is refused, and nothing is written.
 /// The new content is written to a file without a name where the file system allows it, so that a crash leaves
 /// nothing; what an earlier write of the same file left all the same is removed first.
 Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptions& options = {});
 
-/// Why `writeFile` could not replace this file now, for a file that is there: it is no regular file, or it or its
-/// folder cannot be written.
+/// Why `writeFile` could not replace this file now, with the same text: the path cannot be followed, or the file is no
+/// regular file, is another user's in a shared folder, or it or its folder cannot be written. A file that is not there
+/// yet, or whose folder is missing, is no reason.
 Result<> checkReplaceable(const QString& path);
 
 /// Removes what writes of this file left beside it when they were cut short, and only that: never the file of a write

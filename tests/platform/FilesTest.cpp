@@ -1,13 +1,21 @@
 #include "platform/Files.h"
+#include "platform/FileDescriptor.h"
 #include "platform/Paths.h"
 
 #include "support/Testing.h"
 #include "support/Unprivileged.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSet>
 
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -211,6 +219,227 @@ TEST(Files, ALinkInASharedFolderIsFollowedOnlyWhereTheKernelWouldFollowIt)
                   (QStringList{"folder link", "link"}));
         EXPECT_EQ(filesIn(outside), QStringList{"target"});
     }
+}
+
+/// What `checkReplaceable` foretold of a path, and then what `writeFile` did with it: an empty text for success.
+std::pair<QString, QString> foretoldAndWritten(const QString& path, const QByteArray& content,
+                                               const WriteOptions& options = {})
+{
+    const Result<> foretold = checkReplaceable(path);
+    const Result<> written = writeFile(path, content, options);
+    return {foretold ? QString() : foretold.error().message, written ? QString() : written.error().message};
+}
+
+TEST(Files, APathIsFollowedAsTheKernelWouldFollowIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> links; // Name and target.
+        const char* written;
+        const char* created; // Where the content is afterwards; none when the write fails.
+        const char* reason;
+        bool foretold; // Whether checkReplaceable sees the reason beforehand.
+        bool createFolders = false;
+    };
+    const Case cases[] = {
+        {"a link to itself", {{"s10", "s10"}}, "s10", nullptr, "Too many levels of symbolic links", true},
+        {"links that lead to each other",
+         {{"a", "b"}, {"b", "a"}},
+         "a",
+         nullptr,
+         "Too many levels of symbolic links",
+         true},
+        {"a link that leads nowhere", {{"dangling", "folder/target"}}, "dangling", "folder/target", nullptr, true},
+        {"a link that leads nowhere, by its full path",
+         {{"dangling", "@/folder/target"}},
+         "dangling",
+         "folder/target",
+         nullptr,
+         true},
+        // A missing folder is made by a write with createFolders, so it is no reason to refuse beforehand.
+        {"a link into a missing folder",
+         {{"dangling", "missing/target"}},
+         "dangling",
+         nullptr,
+         "No such file or directory",
+         false},
+        {"a folder above the target of a link", {{"up", "folder/deeper"}}, "up/../file", "folder/file", nullptr, true},
+        {"missing folders, which the write makes",
+         {{"made", "folder/made"}},
+         "made/deeper/file",
+         "folder/made/deeper/file",
+         nullptr,
+         true,
+         true},
+    };
+    int number = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const QString base = homePath(QString("paths %1").arg(++number));
+        ASSERT_TRUE(QDir().mkpath(base + "/folder/deeper"));
+        for (const auto& [name, target] : test.links) {
+            const QByteArray led = QByteArray(target).replace('@', QFile::encodeName(base));
+            ASSERT_EQ(symlink(led, QFile::encodeName(base + '/' + name)), 0);
+        }
+        const QString path = base + '/' + test.written;
+
+        const auto [foretold, written] = foretoldAndWritten(path, "new", {.createFolders = test.createFolders});
+
+        const QString refusal = test.reason ? "Cannot write " + path + ": " + test.reason : QString();
+        EXPECT_EQ(written, refusal);
+        EXPECT_EQ(foretold, test.foretold ? refusal : QString());
+        QStringList files;
+        for (QDirIterator found(base, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+             found.hasNext();)
+            files.append(QDir(base).relativeFilePath(found.next()));
+        EXPECT_EQ(files, test.created ? QStringList{test.created} : QStringList());
+        if (test.created) {
+            EXPECT_EQ(contentOf(base + '/' + test.created), "new");
+        }
+        for (const auto& [name, target] : test.links)
+            EXPECT_TRUE(QFileInfo(base + '/' + name).isSymLink()) << name;
+    }
+}
+
+/// Another user: a child process that has switched to that user's id, and does `act`. It cannot search the scratch
+/// folders, so it acts through handles that the test opened.
+class Stranger {
+public:
+    static constexpr uid_t id = 65534;
+
+    explicit Stranger(const std::function<bool()>& act)
+    {
+        const pid_t test = getpid();
+        process_ = fork();
+        if (process_ == 0) {
+            // The switch clears the signal of the parent's death, so it is asked for afterwards.
+            const bool switched = setgroups(0, nullptr) == 0 && setresgid(id, id, id) == 0 &&
+                                  setresuid(id, id, id) == 0 && prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 &&
+                                  getppid() == test;
+            _exit(switched && act() ? 0 : 1);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(Stranger)
+    ~Stranger() { stop(); }
+
+    /// Waits until it has done what it does, and tells whether all of it succeeded.
+    bool succeeded()
+    {
+        int status = 0;
+        const bool ended = process_ > 0 && waitpid(std::exchange(process_, -1), &status, 0) > 0;
+        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    /// Ends what it does; false when it had already ended.
+    bool stop()
+    {
+        if (process_ <= 0)
+            return false;
+        const bool running = waitpid(process_, nullptr, WNOHANG) == 0;
+        kill(process_, SIGKILL);
+        waitpid(std::exchange(process_, -1), nullptr, 0);
+        return running;
+    }
+
+private:
+    pid_t process_ = -1;
+};
+
+// Where the kernel protects regular files, root may not open another user's file in /tmp to write it, and a rename
+// must not get past that: the new content, an export with the vault's keys, would be given to that user.
+TEST(Files, AFileInASharedFolderIsReplacedOnlyWhereTheKernelWouldOpenIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user can only be played by root";
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        bool strangersFolder;
+        bool strangersFile;
+        const char* written; // The file, or the writer's own link to it.
+        bool replaces;
+    };
+    const Case cases[] = {
+        {"another user's", 01777, false, true, "file", false},
+        {"another user's, through the writer's link", 01777, false, true, "link", false},
+        {"the writer's own", 01777, false, false, "file", true},
+        {"the folder owner's", 01777, true, true, "file", true},
+        {"another user's, in a folder without the sticky bit", 0777, false, true, "file", true},
+        {"another user's, in a sticky folder that only its owner may change", 01755, false, true, "file", true},
+    };
+    int number = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const QString shared = homePath(QString("shared %1").arg(++number));
+        ASSERT_TRUE(QDir().mkpath(shared));
+        const uid_t folderOwner = test.strangersFolder ? Stranger::id : 0;
+        ASSERT_EQ(chown(qPrintable(shared), folderOwner, folderOwner), 0);
+        ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
+        if (test.strangersFile) {
+            const FileDescriptor folder(open(qPrintable(shared), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            Stranger stranger([&] {
+                const FileDescriptor file(openat(folder.get(), "file", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+                return file && fchmod(file.get(), 0644) == 0 && write(file.get(), "old", 3) == 3;
+            });
+            ASSERT_TRUE(stranger.succeeded());
+        } else {
+            ASSERT_EQ(chmod(qPrintable(putFile(shared + "/file", "old")), 0644), 0);
+        }
+        ASSERT_EQ(chmod(qPrintable(shared), test.folderMode), 0);
+        QFile::link(shared + "/file", shared + "/link");
+        const QString path = shared + '/' + test.written;
+
+        const auto [foretold, written] = foretoldAndWritten(path, "new", {.secret = true});
+
+        const QString reason = QString(test.written) == "link" ? "it leads to " + shared + "/file," : "it is";
+        EXPECT_EQ(written, test.replaces ? QString()
+                                         : "Cannot write " + path + ": " + reason +
+                                               " a file that another user made in a shared folder");
+        EXPECT_EQ(foretold, written);
+        EXPECT_EQ(contentOf(shared + "/file"), test.replaces ? "new" : "old");
+        EXPECT_EQ(modeOf(shared + "/file"), test.replaces ? 0600u : 0644u);
+        EXPECT_EQ(QFileInfo(shared + "/file").ownerId(), test.strangersFile ? Stranger::id : 0);
+        EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{"file", "link"}));
+    }
+}
+
+// Another user's folder in /tmp, which that user swaps for a link of theirs meanwhile, must never lead a save through
+// the link: each folder of the path is opened once, and the write goes into what was opened.
+TEST(Files, AFolderThatIsSwappedForALinkMeanwhileNeverLeadsAWriteElsewhere)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user can only be played by root";
+    constexpr int saves = 3000;
+    const QString sticky = homePath("sticky");
+    const QString elsewhere = homePath("elsewhere/folder");
+    ASSERT_TRUE(QDir().mkpath(sticky) && QDir().mkpath(elsewhere));
+    ASSERT_EQ(chmod(qPrintable(sticky), 01777), 0);
+    const FileDescriptor folder(open(qPrintable(sticky), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    Stranger maker([&] {
+        return mkdirat(folder.get(), "shared", 0755) == 0 &&
+               symlinkat(qPrintable(elsewhere), folder.get(), "swapped") == 0;
+    });
+    ASSERT_TRUE(maker.succeeded());
+    Stranger swapper([&] {
+        while (renameat2(folder.get(), "shared", folder.get(), "swapped", RENAME_EXCHANGE) == 0) {
+        }
+        return false;
+    });
+
+    const QString path = sticky + "/shared/out.fenl";
+    const QString refusal = "Cannot write " + path + ": it leads through " + sticky +
+                            "/shared, a link that another user made in a shared folder";
+    QSet<QString> otherFailures;
+    for (int save = 0; save < saves; ++save) {
+        const Result<> written = writeFile(path, "new", {.durable = false});
+        if (!written && written.error().message != refusal)
+            otherFailures.insert(written.error().message);
+    }
+    EXPECT_TRUE(swapper.stop()) << "the swaps stopped";
+    EXPECT_EQ(otherFailures, QSet<QString>());
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 // The copy of a write is named for an instant before it is locked, where the file system makes no file without a
