@@ -82,9 +82,6 @@ Error cannotPrint()
     return {text("Check that the printer is available, or that the file can be written.")};
 }
 
-// A printout of the longest list takes a small part of this.
-constexpr qint64 printoutSizeLimit = qint64(1) << 30;
-
 /// A file is printed to a private copy, which the writer then puts in its place whole: the writer's rules for links
 /// hold for printouts too, and a print cut short leaves the old file as it was.
 Result<> printToFile(QPrinter& printer, const std::function<bool(QPrinter&)>& print)
@@ -97,7 +94,7 @@ Result<> printToFile(QPrinter& printer, const std::function<bool(QPrinter&)>& pr
     printer.setOutputFileName(copy);
     if (!print(printer))
         return cannotPrint();
-    const Result<QByteArray> printout = readFile(copy, printoutSizeLimit);
+    const Result<QByteArray> printout = readFile(copy);
     if (!printout)
         return cannotPrint();
     return writeFile(path, *printout);
