@@ -169,8 +169,7 @@ TEST_F(Shell, AnExportToAFileThatCannotBeReplacedIsRefusedWithTheReason)
     if (!canActAsOtherUser())
         GTEST_SKIP() << "only root can act as another user";
     const QString victim = putFile(homePath("victim.fenl"), "victim's");
-    const QString link = makeSharedFolder(homePath("shared")) + "/office.fenl";
-    makeLinkAsOtherUser(victim, link);
+    const QString link = otherUsersSharedLink(victim, "office.fenl");
     launch();
     prompts.chooseFile("Export", link);
     prompts.answer("“office.fenl” already exists. Do you want to replace it?", "Replace");

@@ -58,8 +58,7 @@ TEST_F(Screenshots, SettingsFilesRefused)
 
     if (!canActAsOtherUser())
         GTEST_SKIP() << "only root can act as another user";
-    const QString link = makeSharedFolder(homePath("shared")) + "/office.fenl";
-    makeLinkAsOtherUser(putFile(homePath("victim.fenl")), link);
+    const QString link = otherUsersSharedLink(putFile(homePath("victim.fenl")), "office.fenl");
     launch();
     prompts.chooseFile("Export", link);
     prompts.answer("“office.fenl” already exists. Do you want to replace it?", "Replace");

@@ -1,6 +1,7 @@
 #include "support/OtherUser.h"
 
 #include "platform/FileDescriptor.h"
+#include "support/Testing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +15,9 @@
 #include <unistd.h>
 
 namespace fenlock::test {
+namespace {
 
-bool canActAsOtherUser()
-{
-    return geteuid() == 0;
-}
+constexpr uid_t otherUser = 65534;
 
 void makeLinkAsOtherUser(const QString& target, const QString& link)
 {
@@ -52,6 +51,20 @@ QString makeSharedFolder(const QString& path)
     QDir().mkpath(path);
     EXPECT_EQ(chmod(QFile::encodeName(path), S_ISVTX | 0777), 0);
     return path;
+}
+
+} // namespace
+
+bool canActAsOtherUser()
+{
+    return geteuid() == 0;
+}
+
+QString otherUsersSharedLink(const QString& target, const QString& name)
+{
+    const QString link = makeSharedFolder(homePath("shared")) + '/' + name;
+    makeLinkAsOtherUser(target, link);
+    return link;
 }
 
 } // namespace fenlock::test

@@ -291,15 +291,14 @@ TEST_F(Printing, AFileIsReplacedOnlyByAWholePrintout)
         << "a replaced file keeps its mode";
 }
 
-// The kernel's own protection of links is off on some computers. The dialog's own checks open the file too, and would
-// make a file where a link that leads nowhere points.
+// The kernel's own protection of links is off on some computers. The dialog's own checks would open the file through
+// the link, so it is refused before them.
 TEST_F(Printing, AnotherUsersLinkInASharedFolderIsNotFollowed)
 {
     if (!canActAsOtherUser())
         GTEST_SKIP() << "only root can act as another user";
     const QString victim = putFile(homePath("victim.pdf"), "victim's");
-    const QString link = makeSharedFolder(homePath("shared")) + "/list.pdf";
-    makeLinkAsOtherUser(victim, link);
+    const QString link = otherUsersSharedLink(victim, "list.pdf");
     const QString refusal = "Cannot write " + link + ": it is a link that another user made in a shared folder";
 
     prompts.printTo(link);

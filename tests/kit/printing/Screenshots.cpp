@@ -53,8 +53,7 @@ TEST(Screenshots, PrintToFileRefused)
 {
     if (!canActAsOtherUser())
         GTEST_SKIP() << "only root can act as another user";
-    const QString link = makeSharedFolder(homePath("shared")) + "/Hosts.pdf";
-    makeLinkAsOtherUser(putFile(homePath("victim.pdf")), link);
+    const QString link = otherUsersSharedLink(putFile(homePath("victim.pdf")), "Hosts.pdf");
     NameModel model({});
     Prompts prompts;
     prompts.handle("Print", [&](QDialog& dialog) {
