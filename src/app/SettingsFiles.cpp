@@ -2,6 +2,7 @@
 
 #include "kit/prompts/Alert.h"
 #include "platform/FileCodes.h"
+#include "platform/Files.h"
 #include "platform/SystemLog.h"
 
 #include <QFileInfo>
@@ -28,43 +29,69 @@ SettingsFiles::SettingsFiles(QWidget& window, RecordCache& records, std::functio
 void SettingsFiles::exportSettings()
 {
     chooseFileToSave(&window_, {.prompt = text("Export"), .fileName = text("Untitled"), .suffix = settingsType},
-                     beginSheet(&DaemonClient::FLMPExportSettings));
+                     beginSheet([this](const QString& path) { exportTo(path); }));
 }
 
 void SettingsFiles::importSettings()
 {
     chooseFileToOpen(&window_, {.prompt = text("Import"), .accepts = isSettingsFileOrFolder},
-                     beginSheet(&DaemonClient::FLMPImportSettings));
+                     beginSheet([this](const QString& path) { importFrom(path); }));
 }
 
 void SettingsFiles::openFile(const QString& path)
 {
     if (isLocked_())
-        return;
+        return refuseLockedImport(path);
     const Alert question{
         .title =
             formatText(text("Do you really want to import the setting named: \"%@\"?"), QFileInfo(path).fileName()),
         .message = text("This setting will replace the current setting Fenlock is using."),
         .buttons = {text("Import"), text("Cancel")},
     };
-    confirm(&window_, question, [this, path] { send(&DaemonClient::FLMPImportSettings, path); });
+    confirm(&window_, question, [this, path] { importFrom(path); });
 }
 
-PathChosen SettingsFiles::beginSheet(Request request)
+PathChosen SettingsFiles::beginSheet(std::function<void(const QString&)> chosen)
 {
     sheetDisplayed_ = true;
-    return [this, request](const std::optional<QString>& path) {
+    return [this, chosen = std::move(chosen)](const std::optional<QString>& path) {
         sheetDisplayed_ = false;
         if (path)
-            send(request, *path);
+            chosen(*path);
     };
+}
+
+void SettingsFiles::importFrom(const QString& path)
+{
+    if (isLocked_())
+        return refuseLockedImport(path);
+    send(&DaemonClient::FLMPImportSettings, path);
+}
+
+// The daemon does not answer an export, so the file is checked here first, by the rules of the writer that the daemon
+// writes it with.
+void SettingsFiles::exportTo(const QString& path)
+{
+    if (isLocked_())
+        return;
+    if (const Result<> replaceable = checkReplaceable(path); !replaceable)
+        return refuse(&window_, text("The settings cannot be exported to this file."), replaceable.error().message);
+    send(&DaemonClient::FLMPExportSettings, path);
+}
+
+void SettingsFiles::refuseLockedImport(const QString& path)
+{
+    showSheet(&window_,
+              {.title = formatText(text("“%@” was not imported."), QFileInfo(path).fileName()),
+               .message = text(
+                   "The interface is locked. Choose Unlock Interface in the File menu, then open the file again.")});
 }
 
 void SettingsFiles::send(Request request, const QString& path)
 {
     if (QFile::decodeName(QFile::encodeName(path)) != path)
         systemLog("[Fenlock Q] The file system representation was not created");
-    else if (!isLocked_())
+    else
         records_.command(request, path);
 }
 

@@ -16,7 +16,8 @@ public:
 
     void exportSettings();
     void importSettings();
-    /// Asks before importing a file that was opened from the desktop. Refused while the interface is locked.
+    /// Asks before importing a file that was opened from the desktop. Refused while the interface is locked, with a
+    /// word why.
     void openFile(const QString& path);
 
     /// Whether one of the two file choosers is up.
@@ -25,7 +26,10 @@ public:
 private:
     using Request = PortStatus (DaemonClient::*)(const QString&) const;
 
-    PathChosen beginSheet(Request request);
+    PathChosen beginSheet(std::function<void(const QString&)> chosen);
+    void importFrom(const QString& path);
+    void exportTo(const QString& path);
+    void refuseLockedImport(const QString& path);
     void send(Request request, const QString& path);
 
     QWidget& window_;

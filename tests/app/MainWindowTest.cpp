@@ -2,6 +2,7 @@
 #include "kit/look/Geometry.h"
 #include "platform/Notifications.h"
 #include "support/FakeProgram.h"
+#include "support/OtherUser.h"
 #include "support/ports/ScriptedPort.h"
 #include "support/widgets/Lists.h"
 
@@ -115,7 +116,11 @@ TEST_F(Shell, AStandardUserStartsLockedAndNeedsTheRight)
     launch(User::Standard);
     EXPECT_FALSE(command("Import Settings…").isEnabled());
     EXPECT_FALSE(command("Export Settings…").isEnabled());
-    app->openFile("/office.fenl"); // Refused without a word.
+    prompts.answer("“office.fenl” was not imported.");
+    app->openFile("/office.fenl");
+    prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message,
+              "The interface is locked. Choose Unlock Interface in the File menu, then open the file again.");
     const FLStopList blocked = standin.get(&DaemonClient::FLMPGetStopList);
     const FLFriendList trusted = standin.get(&DaemonClient::FLMPGetFriendList);
     app->addStopList(0x0A000009, 0, &window()); // As a log view or a traceroute may ask.
@@ -158,6 +163,25 @@ TEST_F(Shell, AnImportBringsBackWhatWasExported)
     EXPECT_FALSE(isSettingsFileOrFolder(putFile(homePath("notes.txt"))));
 }
 
+// The daemon does not answer an export: a file that it would refuse to write is refused before it is asked.
+TEST_F(Shell, AnExportToAFileThatCannotBeReplacedIsRefusedWithTheReason)
+{
+    if (!canActAsOtherUser())
+        GTEST_SKIP() << "only root can act as another user";
+    const QString victim = putFile(homePath("victim.fenl"), "victim's");
+    const QString link = otherUsersSharedLink(victim, "office.fenl");
+    launch();
+    prompts.chooseFile("Export", link);
+    prompts.answer("“office.fenl” already exists. Do you want to replace it?", "Replace");
+    prompts.answer("The settings cannot be exported to this file.");
+    chooseFromMenu("Export Settings…");
+    prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message,
+              "Cannot write " + link + ": it is a link that another user made in a shared folder");
+    standin.sync();
+    EXPECT_EQ(contentOf(victim), "victim's");
+}
+
 TEST_F(Shell, AnImportWhileTheConfigurationsAreShownListsWhatItBrought)
 {
     const ConfigurationName active = standin.get(&DaemonClient::FLMPGetActiveConfiguratioName);
@@ -194,7 +218,9 @@ TEST_F(Shell, EachOpenedFileIsConfirmedOnItsOwnAndOnlyWhileUnlocked)
     QDialog& second = prompts.opened(question("b"));
     EXPECT_EQ(second.windowTitle(), "Fenlock Q3") << "as the main window, not as the program's file";
     command("Lock Interface").trigger();
+    prompts.answer("“b.fenl” was not imported.");
     clickButton(second, "Import");
+    prompts.wait();
     EXPECT_EQ(modeOf(standin.get(&DaemonClient::FLMPGetSettings)), FirewallMode::ServerOnly);
 }
 

@@ -1,6 +1,7 @@
 #include "app/AppTest.h"
 #include "platform/Notifications.h"
 
+#include "support/OtherUser.h"
 #include "support/ports/ScriptedPort.h"
 #include "support/widgets/Screenshot.h"
 
@@ -42,6 +43,30 @@ TEST_F(Screenshots, DamagedReply)
         click(findButton(alert, "OK"));
     });
     records().MPSetSettings();
+    prompts.wait();
+}
+
+TEST_F(Screenshots, SettingsFilesRefused)
+{
+    launch(User::Standard);
+    prompts.handle("“office.fenl” was not imported.", [](QDialog& alert) {
+        screenshot(alert, "locked-import");
+        click(findButton(alert, "OK"));
+    });
+    app->openFile(homePath("office.fenl"));
+    prompts.wait();
+
+    if (!canActAsOtherUser())
+        GTEST_SKIP() << "only root can act as another user";
+    const QString link = otherUsersSharedLink(putFile(homePath("victim.fenl")), "office.fenl");
+    launch();
+    prompts.chooseFile("Export", link);
+    prompts.answer("“office.fenl” already exists. Do you want to replace it?", "Replace");
+    prompts.handle("The settings cannot be exported to this file.", [](QDialog& alert) {
+        screenshot(alert, "export-refused");
+        click(findButton(alert, "OK"));
+    });
+    chooseFromMenu("Export Settings…");
     prompts.wait();
 }
 

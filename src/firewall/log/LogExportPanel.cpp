@@ -11,12 +11,29 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace fenlock {
 namespace {
 
-void tellFailure(QWidget* parent, const char* message)
+/// The reason, when there is one, follows the sentence that tells what failed.
+void tellFailure(QWidget* parent, const char* message, const QString& reason = {})
 {
-    runAlert(parent, {.title = text("Impossible to export", "Firewall"), .message = text(message, "Firewall")});
+    const QString told = text(message, "Firewall") + (reason.isEmpty() ? QString() : "\n\n" + reason);
+    runAlert(parent, {.title = text("Impossible to export", "Firewall"), .message = told});
+}
+
+constexpr char cannotCreate[] =
+    "Fenlock couldn't create the log file. Check that you have proper privileges to save a file at this location.";
+
+/// Why the log file cannot be written at `path`, in the writer's words, as far as it can be known before the file is
+/// made.
+Result<> checkLogFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.dir().exists())
+        return Error{"Cannot write " + path + ": " + qt_error_string(ENOENT)};
+    return checkReplaceable(path);
 }
 
 /// The plug-ins that the pop-up offers: those with a name.
@@ -82,18 +99,15 @@ void createFile(QWidget* parent, const FLExportPlugInManager& manager, quint32 i
     const FLExportPlugIn* plugIn = FLExportPlugInManagerFindPlugIn(manager, identifier);
     if (!plugIn || !plugIn->isUsable())
         return tellFailure(parent, "Fenlock couldn't find the selected Plug-in.");
-    const QFileInfo file(path);
-    if (!file.dir().exists() || file.isDir())
-        return tellFailure(parent, "Fenlock couldn't create the log file. Check that you have proper privileges to "
-                                   "save a file at this location.");
+    if (const Result<> writable = checkLogFile(path); !writable)
+        return tellFailure(parent, cannotCreate, writable.error().message);
 
     const Result<QByteArray> content =
         exportLogRecords(*plugIn, records, source.converter, withHostNames ? &source.names : nullptr);
     if (!content)
-        return tellFailure(parent, "Fenlock couldn't open the log file.");
-    if (!writeFile(path, *content))
-        return tellFailure(parent, "Fenlock couldn't create the log file. Check that you have proper privileges to "
-                                   "save a file at this location.");
+        return tellFailure(parent, "Fenlock couldn't open the log file.", content.error().message);
+    if (const Result<> written = writeFile(path, *content); !written)
+        return tellFailure(parent, cannotCreate, written.error().message);
     setFileCodes(path, {.type = plugIn->type, .creator = plugIn->creator});
 }
 

@@ -161,8 +161,9 @@ TEST_F(LogWindow, ExportWritesTheMatchesThroughTheChosenFormatAndAFailureKeepsTh
         prompts.wait();
     }
     chmod(QFile::encodeName(homePath("export")), 0755);
-    EXPECT_EQ(prompts.lastAlert().message, "Fenlock couldn't create the log file. Check that you have proper "
-                                           "privileges to save a file at this location.");
+    const QString cannotCreate = "Fenlock couldn't create the log file. Check that you have proper privileges to save "
+                                 "a file at this location.\n\nCannot write ";
+    EXPECT_EQ(prompts.lastAlert().message, cannotCreate + textFile + ": Permission denied");
     EXPECT_EQ(contentOf(textFile).split('\n').size(), 4);
 
     // So does a format that is not there, and a folder that is not there.
@@ -174,6 +175,7 @@ TEST_F(LogWindow, ExportWritesTheMatchesThroughTheChosenFormatAndAFailureKeepsTh
     createFile(window(), pane->plugIns(), pane->plugIns().plugIns.front().identifier, homePath("missing/log.txt"), {},
                false, pane->logWindow()->log().table().source());
     prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message, cannotCreate + homePath("missing/log.txt") + ": No such file or directory");
     EXPECT_EQ(contentOf(textFile).split('\n').size(), 4);
     EXPECT_FALSE(QFileInfo::exists(homePath("missing")));
 }

@@ -1,5 +1,7 @@
+#include "kit/printing/PrintOperation.h"
 #include "kit/printing/TATablePrintView.h"
 #include "kit/tables/Samples.h"
+#include "support/OtherUser.h"
 #include "support/Testing.h"
 #include "support/widgets/Driving.h"
 #include "support/widgets/Prompts.h"
@@ -12,11 +14,14 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTest>
 #include <QTreeView>
 
 #include <map>
+#include <sys/stat.h>
 
 namespace fenlock::test {
 namespace {
@@ -81,6 +86,16 @@ std::vector<PrintedWord> printed(const TATablePrintView& view, const QString& pd
     printer.setPageSize(QPageSize(QPageSize::A4));
     EXPECT_TRUE(view.print(printer));
     return wordsOfPdf(pdf);
+}
+
+/// Chooses to print to a file in the print dialog, and names it in the dialog's own field.
+QLineEdit& printToFileNamed(QDialog& dialog, const QString& path)
+{
+    auto& printers = find<QComboBox>(dialog, "printers");
+    printers.setCurrentIndex(printers.count() - 1);
+    auto& field = find<QLineEdit>(dialog, "filename");
+    field.setText(path);
+    return field;
 }
 
 } // namespace
@@ -224,13 +239,107 @@ TEST_F(Printing, PrintsOnlyTheChosenPagesAndAnEmptyList)
     EXPECT_THAT(pagesOf(pdf), ElementsAre("On Name Service Length"));
 }
 
-TEST_F(Printing, AFailureIsReported)
+TEST_F(Printing, AFailureIsReportedWithItsReason)
 {
-    prompts.printTo(homePath("missing/list.pdf"));
+    const QString missing = homePath("missing/list.pdf");
+    prompts.printTo(missing);
     prompts.answer("The document could not be printed.");
-    const LogCapture quiet;
     view().runOperation(nullptr, "Hosts");
     prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message, "Cannot write " + missing + ": No such file or directory");
+    EXPECT_FALSE(QFileInfo::exists(homePath("missing")));
+
+    prompts.printTo(pdf);
+    prompts.answer("The document could not be printed.");
+    runPrintOperation(nullptr, "Hosts", [](QPrinter&) { return false; });
+    prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message, "Check that the printer is available, or that the file can be written.");
+}
+
+// Until the printout is whole, the file printed to is not touched: a print that is cut short, or killed, leaves it as
+// it was. The printout is made in a folder of the user's own, which is gone afterwards.
+TEST_F(Printing, AFileIsReplacedOnlyByAWholePrintout)
+{
+    putFile(pdf, "old");
+    QString copy;
+    const auto printHalf = [&](QPrinter& printer) {
+        copy = printer.outputFileName();
+        QPainter painter(&printer);
+        painter.drawText(QPointF(20, 20), "first page");
+        printer.newPage();
+        EXPECT_TRUE(contentOf(pdf) == "old") << "nothing is written to the file while it is printed";
+        struct stat folder {};
+        EXPECT_EQ(stat(QFile::encodeName(QFileInfo(copy).path()), &folder), 0);
+        EXPECT_EQ(folder.st_mode & 07777, 0700) << "the printout is private while it is made";
+        return false;
+    };
+    prompts.printTo(pdf);
+    prompts.answer("The document could not be printed.");
+    runPrintOperation(nullptr, "Hosts", printHalf);
+    prompts.wait();
+    EXPECT_NE(copy, pdf);
+    EXPECT_EQ(contentOf(pdf), "old");
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(copy).path()));
+
+    ASSERT_EQ(chmod(QFile::encodeName(pdf), 0640), 0);
+    prompts.printTo(pdf);
+    view().runOperation(nullptr, "Hosts");
+    prompts.wait();
+    EXPECT_THAT(pagesOf(pdf), testing::SizeIs(3));
+    EXPECT_EQ(QFileInfo(pdf).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup)
+        << "a replaced file keeps its mode";
+}
+
+// The kernel's own protection of links is off on some computers. The dialog's own checks would open the file through
+// the link, so it is refused before them.
+TEST_F(Printing, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (!canActAsOtherUser())
+        GTEST_SKIP() << "only root can act as another user";
+    const QString victim = putFile(homePath("victim.pdf"), "victim's");
+    const QString link = otherUsersSharedLink(victim, "list.pdf");
+    const QString refusal = "Cannot write " + link + ": it is a link that another user made in a shared folder";
+
+    prompts.printTo(link);
+    prompts.answer("The document could not be printed.");
+    view().runOperation(nullptr, "Hosts");
+    prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message, refusal);
+
+    prompts.handle("Print", [&](QDialog& dialog) {
+        printToFileNamed(dialog, link);
+        prompts.answer("The document cannot be printed to this file.");
+        clickButton(dialog, "Print");
+        prompts.wait();
+        EXPECT_EQ(prompts.lastAlert().message, refusal);
+        EXPECT_TRUE(dialog.isVisible()) << "so that another file can be chosen";
+        dialog.reject();
+    });
+    view().runOperation(nullptr, "Hosts");
+    prompts.wait();
+    EXPECT_EQ(contentOf(victim), "victim's");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+TEST_F(Printing, ANameTypedInTheDialogsOwnFieldGetsTheSuffix)
+{
+    int round = 0;
+    for (const auto& [typed, printed] : {std::pair{"hosts", "hosts.pdf"},
+                                         {"hosts.pdf", "hosts.pdf"},
+                                         {"Hosts.PDF", "Hosts.PDF"},
+                                         {"hosts.txt", "hosts.txt.pdf"}}) {
+        const QDir folder(homePath(QString::number(++round)));
+        QDir().mkpath(folder.path());
+        prompts.handle("Print", [&](QDialog& dialog) {
+            QLineEdit& field = printToFileNamed(dialog, folder.filePath(typed));
+            clickButton(dialog, "Print");
+            EXPECT_EQ(field.text(), folder.filePath(printed));
+        });
+        view().runOperation(nullptr, "Hosts");
+        prompts.wait();
+        EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre(printed)) << typed;
+    }
 }
 
 // The print dialog's own file browser lists a folder through a model that another thread feeds, and crashed when

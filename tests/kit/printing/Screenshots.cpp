@@ -1,9 +1,13 @@
 #include "kit/printing/TATablePrintView.h"
 #include "kit/tables/Samples.h"
+#include "support/OtherUser.h"
 #include "support/Testing.h"
 #include "support/widgets/Driving.h"
 #include "support/widgets/Prompts.h"
 #include "support/widgets/Screenshot.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace fenlock::test {
 
@@ -34,6 +38,33 @@ TEST(Screenshots, PrintToFile)
     prompts.handle("Print", [&](QDialog& dialog) {
         screenshot(dialog, "kit-print-dialog");
         click(dialog, "fileBrowser");
+        prompts.wait();
+        dialog.reject();
+    });
+    TableModelPrintView(model, model.columns(), {19, 16, 3}, {}).runOperation(nullptr, "Hosts");
+    prompts.wait();
+}
+
+} // namespace fenlock::test
+
+namespace fenlock::test {
+
+TEST(Screenshots, PrintToFileRefused)
+{
+    if (!canActAsOtherUser())
+        GTEST_SKIP() << "only root can act as another user";
+    const QString link = otherUsersSharedLink(putFile(homePath("victim.pdf")), "Hosts.pdf");
+    NameModel model({});
+    Prompts prompts;
+    prompts.handle("Print", [&](QDialog& dialog) {
+        auto& printers = find<QComboBox>(dialog, "printers");
+        printers.setCurrentIndex(printers.count() - 1);
+        find<QLineEdit>(dialog, "filename").setText(link);
+        prompts.handle("The document cannot be printed to this file.", [](QDialog& alert) {
+            screenshot(alert, "kit-print-refused");
+            click(findButton(alert, "OK"));
+        });
+        clickButton(dialog, "Print");
         prompts.wait();
         dialog.reject();
     });
