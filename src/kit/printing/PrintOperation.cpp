@@ -73,7 +73,9 @@ void checkTheFileBeforeAccepting(QPrintDialog& dialog)
                 return refuse(&dialog, text("The document cannot be printed to this file."),
                               replaceable.error().message);
         }
-        QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+        // The dialog's own checks, which accept it when they pass; a dialog without them is accepted as it is.
+        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
+            dialog.accept();
     });
 }
 
