@@ -2,6 +2,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/Paths.h"
 
+#include "support/OtherUser.h"
 #include "support/Testing.h"
 #include "support/Unprivileged.h"
 
@@ -13,9 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -301,55 +300,11 @@ TEST(Files, APathIsFollowedAsTheKernelWouldFollowIt)
     }
 }
 
-/// Another user: a child process that has switched to that user's id, and does `act`. It cannot search the scratch
-/// folders, so it acts through handles that the test opened.
-class Stranger {
-public:
-    static constexpr uid_t id = 65534;
-
-    explicit Stranger(const std::function<bool()>& act)
-    {
-        const pid_t test = getpid();
-        process_ = fork();
-        if (process_ == 0) {
-            // The switch clears the signal of the parent's death, so it is asked for afterwards.
-            const bool switched = setgroups(0, nullptr) == 0 && setresgid(id, id, id) == 0 &&
-                                  setresuid(id, id, id) == 0 && prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 &&
-                                  getppid() == test;
-            _exit(switched && act() ? 0 : 1);
-        }
-    }
-    Q_DISABLE_COPY_MOVE(Stranger)
-    ~Stranger() { stop(); }
-
-    /// Waits until it has done what it does, and tells whether all of it succeeded.
-    bool succeeded()
-    {
-        int status = 0;
-        const bool ended = process_ > 0 && waitpid(std::exchange(process_, -1), &status, 0) > 0;
-        return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-    /// Ends what it does; false when it had already ended.
-    bool stop()
-    {
-        if (process_ <= 0)
-            return false;
-        const bool running = waitpid(process_, nullptr, WNOHANG) == 0;
-        kill(process_, SIGKILL);
-        waitpid(std::exchange(process_, -1), nullptr, 0);
-        return running;
-    }
-
-private:
-    pid_t process_ = -1;
-};
-
 // Where the kernel protects regular files, root may not open another user's file in /tmp to write it, and a rename
 // must not get past that: the new content, an export with the vault's keys, would be given to that user.
 TEST(Files, AFileInASharedFolderIsReplacedOnlyWhereTheKernelWouldOpenIt)
 {
-    if (geteuid() != 0)
+    if (!canActAsOtherUser())
         GTEST_SKIP() << "another user can only be played by root";
     struct Case {
         const char* what;
@@ -372,12 +327,12 @@ TEST(Files, AFileInASharedFolderIsReplacedOnlyWhereTheKernelWouldOpenIt)
         SCOPED_TRACE(test.what);
         const QString shared = homePath(QString("shared %1").arg(++number));
         ASSERT_TRUE(QDir().mkpath(shared));
-        const uid_t folderOwner = test.strangersFolder ? Stranger::id : 0;
+        const uid_t folderOwner = test.strangersFolder ? OtherUser::id : 0;
         ASSERT_EQ(chown(qPrintable(shared), folderOwner, folderOwner), 0);
         ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
         if (test.strangersFile) {
             const FileDescriptor folder(open(qPrintable(shared), O_PATH | O_DIRECTORY | O_CLOEXEC));
-            Stranger stranger([&] {
+            OtherUser stranger([&] {
                 const FileDescriptor file(openat(folder.get(), "file", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
                 return file && fchmod(file.get(), 0644) == 0 && write(file.get(), "old", 3) == 3;
             });
@@ -398,7 +353,7 @@ TEST(Files, AFileInASharedFolderIsReplacedOnlyWhereTheKernelWouldOpenIt)
         EXPECT_EQ(foretold, written);
         EXPECT_EQ(contentOf(shared + "/file"), test.replaces ? "new" : "old");
         EXPECT_EQ(modeOf(shared + "/file"), test.replaces ? 0600u : 0644u);
-        EXPECT_EQ(QFileInfo(shared + "/file").ownerId(), test.strangersFile ? Stranger::id : 0);
+        EXPECT_EQ(QFileInfo(shared + "/file").ownerId(), test.strangersFile ? OtherUser::id : 0);
         EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   (QStringList{"file", "link"}));
     }
@@ -408,7 +363,7 @@ TEST(Files, AFileInASharedFolderIsReplacedOnlyWhereTheKernelWouldOpenIt)
 // the link: each folder of the path is opened once, and the write goes into what was opened.
 TEST(Files, AFolderThatIsSwappedForALinkMeanwhileNeverLeadsAWriteElsewhere)
 {
-    if (geteuid() != 0)
+    if (!canActAsOtherUser())
         GTEST_SKIP() << "another user can only be played by root";
     constexpr int saves = 3000;
     const QString sticky = homePath("sticky");
@@ -416,12 +371,12 @@ TEST(Files, AFolderThatIsSwappedForALinkMeanwhileNeverLeadsAWriteElsewhere)
     ASSERT_TRUE(QDir().mkpath(sticky) && QDir().mkpath(elsewhere));
     ASSERT_EQ(chmod(qPrintable(sticky), 01777), 0);
     const FileDescriptor folder(open(qPrintable(sticky), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    Stranger maker([&] {
+    OtherUser maker([&] {
         return mkdirat(folder.get(), "shared", 0755) == 0 &&
                symlinkat(qPrintable(elsewhere), folder.get(), "swapped") == 0;
     });
     ASSERT_TRUE(maker.succeeded());
-    Stranger swapper([&] {
+    OtherUser swapper([&] {
         while (renameat2(folder.get(), "shared", folder.get(), "swapped", RENAME_EXCHANGE) == 0) {
         }
         return false;

@@ -297,29 +297,38 @@ TEST_F(Printing, AnotherUsersLinkInASharedFolderIsNotFollowed)
 {
     if (!canActAsOtherUser())
         GTEST_SKIP() << "only root can act as another user";
-    const QString victim = putFile(homePath("victim.pdf"), "victim's");
-    const QString link = otherUsersSharedLink(victim, "list.pdf");
-    const QString refusal = "Cannot write " + link + ": it is a link that another user made in a shared folder";
+    // A link that leads nowhere would make its target.
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "a link to a file" : "a link that leads nowhere");
+        const QString victim = homePath(targetExists ? "victim.pdf" : "made.pdf");
+        if (targetExists)
+            putFile(victim, "victim's");
+        const QString link = otherUsersSharedLink(victim, targetExists ? "list.pdf" : "nowhere.pdf");
+        const QString refusal = "Cannot write " + link + ": it is a link that another user made in a shared folder";
 
-    prompts.printTo(link);
-    prompts.answer("The document could not be printed.");
-    view().runOperation(nullptr, "Hosts");
-    prompts.wait();
-    EXPECT_EQ(prompts.lastAlert().message, refusal);
-
-    prompts.handle("Print", [&](QDialog& dialog) {
-        printToFileNamed(dialog, link);
-        prompts.answer("The document cannot be printed to this file.");
-        clickButton(dialog, "Print");
+        prompts.printTo(link);
+        prompts.answer("The document could not be printed.");
+        view().runOperation(nullptr, "Hosts");
         prompts.wait();
         EXPECT_EQ(prompts.lastAlert().message, refusal);
-        EXPECT_TRUE(dialog.isVisible()) << "so that another file can be chosen";
-        dialog.reject();
-    });
-    view().runOperation(nullptr, "Hosts");
-    prompts.wait();
-    EXPECT_EQ(contentOf(victim), "victim's");
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+        prompts.handle("Print", [&](QDialog& dialog) {
+            printToFileNamed(dialog, link);
+            prompts.answer("The document cannot be printed to this file.");
+            clickButton(dialog, "Print");
+            prompts.wait();
+            EXPECT_EQ(prompts.lastAlert().message, refusal);
+            EXPECT_TRUE(dialog.isVisible()) << "so that another file can be chosen";
+            dialog.reject();
+        });
+        view().runOperation(nullptr, "Hosts");
+        prompts.wait();
+        if (targetExists)
+            EXPECT_EQ(contentOf(victim), "victim's");
+        else
+            EXPECT_FALSE(QFileInfo::exists(victim));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
 }
 
 TEST_F(Printing, ANameTypedInTheDialogsOwnFieldGetsTheSuffix)
