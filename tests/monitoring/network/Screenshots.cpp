@@ -33,5 +33,18 @@ TEST_F(Screenshots, Network)
     screenshot(view(), "network-focused-caption");
 }
 
+TEST_F(Screenshots, OutsideAddressBlocked)
+{
+    context.defaults.setValue("Address echo host", "127.0.0.1:8080");
+    blockOutgoingPort(8080);
+    open();
+    const QString title = "The Fenlock Firewall rules settings is currently blocking the HTTP service.";
+    prompts.leaveOpen(title);
+    click(view(), "IBoutsideAddress_");
+    QDialog& alert = prompts.opened(title);
+    screenshot(alert, "outside-address-port-blocked");
+    clickButton(alert, "OK");
+}
+
 } // namespace
 } // namespace fenlock

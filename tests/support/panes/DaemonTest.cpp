@@ -30,4 +30,12 @@ void DaemonTest::blockOutgoingPort(quint16 port)
     standin.sync();
 }
 
+void DaemonTest::blockEverything()
+{
+    FLSettings settings = standin.get(&DaemonClient::FLMPGetSettings);
+    settings.firewallMode = FirewallMode::NoNetwork;
+    daemon.FLMPSetSettings(settings);
+    standin.sync();
+}
+
 } // namespace fenlock::test
