@@ -1,9 +1,11 @@
 #include "firewall/log/FLSALogController.h"
 
 #include "firewall/log/LogExportPanel.h"
+#include "kit/forms/Placement.h"
 #include "kit/menus/Command.h"
 #include "kit/prompts/Alert.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
 
@@ -74,7 +76,10 @@ void FLSALogController::setUpWindow()
     view->addAction(toolbar_->newShowHideCommand(window_.get()));
     view->addAction(toolbar_->newCustomizeCommand(window_.get()));
 
-    window_->restoreGeometry(context_.defaults.value(frameKey).toByteArray());
+    // The first time it opens over the window that asked for it.
+    if (const QWidget* active = QApplication::activeWindow();
+        !window_->restoreGeometry(context_.defaults.value(frameKey).toByteArray()) && active)
+        placeOver(*window_, *active);
     reader_.setWindow(log_.get());
 }
 
