@@ -90,10 +90,7 @@ TEST_F(RuleList, TheArrowMovesWhileItCanBeSeenAndTheAnimationIsOn)
 
 TEST_F(RuleList, AModeThatWasNeverReadHasNoPictureUntilItIsRead)
 {
-    FLSettings settings = standin.get(&DaemonClient::FLMPGetSettings);
-    settings.firewallMode = FirewallMode::ServerOnly;
-    daemon.FLMPSetSettings(settings);
-    standin.sync();
+    setFirewallMode(FirewallMode::ServerOnly);
     standin.kill();
     open();
     const auto pictures = [this] {

@@ -40,7 +40,7 @@ TEST_F(Screenshots, Traceroute)
 TEST_F(Screenshots, TracerouteDnsBlocked)
 {
     setNameService(NameService{.addresses = [](const QString&) { return std::vector<quint32>{}; }});
-    blockEverything();
+    setFirewallMode(FirewallMode::NoNetwork);
     open();
     const QString title = "The Fenlock Firewall rules settings is currently blocking the DNS service.";
     prompts.leaveOpen(title);

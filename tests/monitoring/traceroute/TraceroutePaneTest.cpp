@@ -133,7 +133,7 @@ TEST_F(TraceroutePane, AHostNameThatTheFirewallKeepsFromNameServiceSaysWhatToAll
     if (dnsServers().empty())
         GTEST_SKIP() << "this computer names no name server";
     setNameService(NameService{.addresses = [](const QString&) { return std::vector<quint32>{}; }});
-    blockEverything();
+    setFirewallMode(FirewallMode::NoNetwork);
     open();
     prompts.answer("The Fenlock Firewall rules settings is currently blocking the DNS service.");
     trace("nowhere.test");

@@ -24,16 +24,13 @@ void DaemonTest::blockOutgoingPort(quint16 port)
                               .service = service,
                               .name = "Blocked"}},
                             "Custom"});
-    FLSettings settings = standin.get(&DaemonClient::FLMPGetSettings);
-    settings.firewallMode = FirewallMode::Customized;
-    daemon.FLMPSetSettings(settings);
-    standin.sync();
+    setFirewallMode(FirewallMode::Customized);
 }
 
-void DaemonTest::blockEverything()
+void DaemonTest::setFirewallMode(FirewallMode mode)
 {
     FLSettings settings = standin.get(&DaemonClient::FLMPGetSettings);
-    settings.firewallMode = FirewallMode::NoNetwork;
+    settings.firewallMode = mode;
     daemon.FLMPSetSettings(settings);
     standin.sync();
 }
