@@ -5,7 +5,6 @@
 #include "kit/menus/Command.h"
 #include "kit/prompts/Alert.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
 
@@ -76,10 +75,7 @@ void FLSALogController::setUpWindow()
     view->addAction(toolbar_->newShowHideCommand(window_.get()));
     view->addAction(toolbar_->newCustomizeCommand(window_.get()));
 
-    // The first time it opens over the window that asked for it.
-    if (const QWidget* active = QApplication::activeWindow();
-        !window_->restoreGeometry(context_.defaults.value(frameKey).toByteArray()) && active)
-        placeOver(*window_, *active);
+    placeSecondaryWindow(*window_, context_.defaults.value(frameKey).toByteArray());
     reader_.setWindow(log_.get());
 }
 

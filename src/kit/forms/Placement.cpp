@@ -1,5 +1,6 @@
 #include "kit/forms/Placement.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -19,6 +20,12 @@ void placeOver(QWidget& window, const QWidget& below)
     window.setGeometry({QPoint(std::max(room.x(), std::min(wanted.x(), room.right() + 1 - size.width())),
                                std::max(room.y(), std::min(wanted.y(), room.bottom() + 1 - size.height()))),
                         size});
+}
+
+void placeSecondaryWindow(QWidget& window, const QByteArray& savedGeometry)
+{
+    if (const QWidget* active = QApplication::activeWindow(); !window.restoreGeometry(savedGeometry) && active)
+        placeOver(window, *active);
 }
 
 } // namespace fenlock

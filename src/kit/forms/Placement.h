@@ -1,5 +1,6 @@
 #pragma once
 
+class QByteArray;
 class QWidget;
 
 namespace fenlock {
@@ -9,5 +10,9 @@ namespace fenlock {
 /// hidden, and counting it then or not would move it. Its frame is taken to be that of `below`'s window. A window
 /// that was never given a size first takes the one that its content asks for.
 void placeOver(QWidget& window, const QWidget& below);
+
+/// Puts a secondary window where it was when `savedGeometry` was saved or, the first time, over the active window,
+/// which asked for it.
+void placeSecondaryWindow(QWidget& window, const QByteArray& savedGeometry);
 
 } // namespace fenlock

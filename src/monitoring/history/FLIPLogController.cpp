@@ -100,10 +100,7 @@ void FLIPLogController::setUpWindow()
     view->addAction(toolbar_->newShowHideCommand(window_.get()));
     view->addAction(toolbar_->newCustomizeCommand(window_.get()));
 
-    // The first time it opens over the window that asked for it.
-    if (const QWidget* active = QApplication::activeWindow();
-        !window_->restoreGeometry(context_.defaults.value(frameKey).toByteArray()) && active)
-        placeOver(*window_, *active);
+    placeSecondaryWindow(*window_, context_.defaults.value(frameKey).toByteArray());
     model_.setLocked(locked_);
     file_.forceUpdate();
     updateTableFromFile();
