@@ -81,10 +81,7 @@ protected:
     NeverRead()
     {
         // Custom mode, in which the rule list can be edited once it has been read.
-        FLSettings settings = standin.get(&DaemonClient::FLMPGetSettings);
-        settings.firewallMode = FirewallMode::Customized;
-        daemon.FLMPSetSettings(settings);
-        standin.sync();
+        setFirewallMode(FirewallMode::Customized);
     }
 
     /// Makes the pane of each row, as the application's start would.
@@ -169,10 +166,7 @@ TEST_F(NeverRead, EachPaneSaysSoAndKeepsItsControlsOffUntilTheDaemonAnswers)
 // The sets of the other modes are read apart from the settings.
 TEST_F(NeverRead, APredefinedSetThatWasNeverReadIsNotShownAsEmpty)
 {
-    FLSettings settings = standin.get(&DaemonClient::FLMPGetSettings);
-    settings.firewallMode = FirewallMode::ClientOnly;
-    daemon.FLMPSetSettings(settings);
-    standin.sync();
+    setFirewallMode(FirewallMode::ClientOnly);
     standin.kill();
     context.load();
     standin.start();

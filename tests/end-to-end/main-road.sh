@@ -101,7 +101,7 @@ changes_the_firewall_mode() {
 }
 
 # What depends on the window manager's frame: a sheet opens where it opened before, the preferences stay above the
-# main window, and Ctrl+W closes the secondary windows.
+# main window, the log window first opens over it, and Ctrl+W closes the secondary windows.
 keeps_windows_in_place() {
     if ! is_administrator; then
         echo "(skipped: the interface starts locked for this user)"
@@ -132,6 +132,11 @@ keeps_windows_in_place() {
     press "$main" ctrl+shift+g
     local log
     log=$(find_window "Firewall Log")
+    sleep 0.5
+    local at middle
+    at=$(place_of "$log")
+    middle=$((${at%,*} + $(width_of "$log") / 2 - ${origin%,*} - $(width_of "$main") / 2))
+    ((middle * middle <= 4)) || fail "the log window opened at $at, not over the main window at $origin"
     press "$log" ctrl+w
     wait_for "no_window_named 'Firewall Log'" 5 || fail "Ctrl+W left the log window open"
 }

@@ -1,6 +1,7 @@
 #include "app/configurations/FLConfigurationController.h"
 
 #include "app/configurations/ConfigurationNames.h"
+#include "kit/menus/Command.h"
 #include "kit/prompts/Alert.h"
 #include "panes/ReadState.h"
 #include "platform/Notifications.h"
@@ -51,6 +52,7 @@ FLConfigurationController::FLConfigurationController(RecordCache& records, std::
     connect(form_.IBdone_, &QPushButton::clicked, this, [this] { endDialog(false); });
     connect(form_.IBselect_, &QPushButton::clicked, this, [this] { endDialog(true); });
     connect(&form_, &QDialog::rejected, this, [this] { endDialog(false); });
+    newCloseWindowCommand(form_);
 }
 
 FLConfigurationController::~FLConfigurationController() = default;

@@ -61,16 +61,14 @@ bool AKNamePaneController::checkPaneValuesWithEngine()
 {
     const QString name = form_.IBname_->text();
     if (name.isEmpty()) {
-        refuse(&form_, text("Rule name empty", "Assistant"), text("Please set a name for the rule.", "RulesEditor"));
         form_.IBname_->setText(uniqueRuleName(*engine_.records().gFirewall, text("New Rule", "RulesEditor")));
-        return false;
+        return refuse(*form_.IBname_, text("Rule name empty", "Assistant"),
+                      text("Please set a name for the rule.", "RulesEditor"));
     }
     const FixedText<128> cut(name);
-    if (std::ranges::any_of(engine_.records().gFirewall->rules, [&](const FLRule& rule) { return rule.name == cut; })) {
-        refuse(&form_, text("This rule name is already in use.", "RulesEditor"),
-               text("Please set another name for the rule.", "RulesEditor"));
-        return false;
-    }
+    if (std::ranges::any_of(engine_.records().gFirewall->rules, [&](const FLRule& rule) { return rule.name == cut; }))
+        return refuse(*form_.IBname_, text("This rule name is already in use.", "RulesEditor"),
+                      text("Please set another name for the rule.", "RulesEditor"));
     engine_.ruleName = name;
     engine_.allow = form_.IBbehavior_->selectedTag() == NamePaneForm::Allow;
     return true;
@@ -153,10 +151,8 @@ bool ListPaneController::checkPaneValuesWithEngine()
     const int tag = form_.IBchoice_->selectedTag();
     if (tag == kind_.listChoice) {
         const std::optional<int> row = form_.IBarray_->selectedRow();
-        if (objectCount() <= kind_.threshold || !row) {
-            refuse(&form_, kind_.refusalTitle, kind_.refusalMessage);
-            return false;
-        }
+        if (objectCount() <= kind_.threshold || !row)
+            return refuse(*form_.IBarray_, kind_.refusalTitle, kind_.refusalMessage);
         index() = *row;
     }
     choice() = tag;

@@ -1,6 +1,7 @@
 #include "firewall/log/FLSALogController.h"
 
 #include "firewall/log/LogExportPanel.h"
+#include "kit/forms/Placement.h"
 #include "kit/menus/Command.h"
 #include "kit/prompts/Alert.h"
 
@@ -74,7 +75,7 @@ void FLSALogController::setUpWindow()
     view->addAction(toolbar_->newShowHideCommand(window_.get()));
     view->addAction(toolbar_->newCustomizeCommand(window_.get()));
 
-    window_->restoreGeometry(context_.defaults.value(frameKey).toByteArray());
+    placeSecondaryWindow(*window_, context_.defaults.value(frameKey).toByteArray());
     reader_.setWindow(log_.get());
 }
 

@@ -26,7 +26,7 @@ FLGeneralController::FLGeneralController(PaneContext& context, const QVariant& a
     : FLTabViewController(context),
       table_(records(), firewallIcons),
       IBcontextualMenu_(new QMenu(&form_)),
-      pictures_(*form_.IBmac_, *form_.IBarrow_, animationSet.toStringList(),
+      pictures_(*form_.IBmac_, *form_.IBarrow_, *form_.IBearth_, animationSet.toStringList(),
                 defaults().value("Firewall Animation", true).toBool()),
       setEditorController_(records())
 {
@@ -59,9 +59,10 @@ QString FLGeneralController::uniqueRuleName(const FLFirewall& firewall)
 
 void FLGeneralController::initTabViewValues()
 {
-    const FirewallMode mode = records().gSettings->firewallMode;
     // A mode that was never read is none of them.
-    form_.IBmatrix_->selectCellWithTag(records().gSettings.isLoaded() ? int(mode) : -1);
+    const std::optional<FirewallMode> mode =
+        records().gSettings.isLoaded() ? std::optional(records().gSettings->firewallMode) : std::nullopt;
+    form_.IBmatrix_->selectCellWithTag(mode ? int(*mode) : -1);
     form_.IBarray_->deselectAll();
     table_.reloadData();
     form_.IBarray_->setMenu(isCustomized() ? IBcontextualMenu_ : nullptr);

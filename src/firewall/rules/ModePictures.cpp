@@ -27,12 +27,32 @@ int lastFrame(FirewallMode mode)
 
 } // namespace
 
-ModePictures::ModePictures(PictureLabel& mac, PictureLabel& arrow, QStringList stems, bool runAnimation)
-    : mac_(mac), arrow_(arrow), animationSet_(std::move(stems)), runAnimation_(runAnimation)
+ModePictures::ModePictures(PictureLabel& mac, PictureLabel& arrow, PictureLabel& network, QStringList stems,
+                           bool runAnimation)
+    : mac_(mac),
+      arrow_(arrow),
+      network_(network),
+      networkPicture_(network.pictureName()),
+      animationSet_(std::move(stems)),
+      runAnimation_(runAnimation)
 {
     timer_.setInterval(frameInterval);
     connect(&timer_, &QTimer::timeout, this, &ModePictures::animateArrow);
     arrow_.installEventFilter(this);
+}
+
+void ModePictures::showMode(std::optional<FirewallMode> mode)
+{
+    if (mode) {
+        network_.setPicture(networkPicture_);
+        setMacIcon(*mode);
+        switchAnimation(*mode);
+        return;
+    }
+    for (PictureLabel* label : {&mac_, &arrow_, &network_})
+        label->setIcon({});
+    maxIndex_ = 0;
+    startOrStop();
 }
 
 void ModePictures::setMacIcon(FirewallMode mode)

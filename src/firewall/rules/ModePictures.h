@@ -5,22 +5,21 @@
 
 #include <QTimer>
 
+#include <optional>
+
 namespace fenlock {
 
-/// The computer and the arrow that show what the firewall mode lets through. The arrow moves, ten frames a second,
-/// while it can be seen and the animation is on.
+/// The computer, the arrow and the network that show what the firewall mode lets through. The arrow moves, ten frames
+/// a second, while it can be seen and the animation is on.
 class ModePictures : public QObject {
     Q_OBJECT
 
 public:
     /// `stems` names the arrow pictures of each mode.
-    ModePictures(PictureLabel& mac, PictureLabel& arrow, QStringList stems, bool runAnimation);
+    ModePictures(PictureLabel& mac, PictureLabel& arrow, PictureLabel& network, QStringList stems, bool runAnimation);
 
-    void showMode(FirewallMode mode)
-    {
-        setMacIcon(mode);
-        switchAnimation(mode);
-    }
+    /// A mode that was never read shows no picture; its place stays, so that nothing moves when it comes.
+    void showMode(std::optional<FirewallMode> mode);
 
     bool isAnimating() const { return timer_.isActive(); }
 
@@ -33,6 +32,8 @@ private:
 
     PictureLabel& mac_;
     PictureLabel& arrow_;
+    PictureLabel& network_;
+    QString networkPicture_;
     QStringList animationSet_;
     bool runAnimation_;
     QString stem_;

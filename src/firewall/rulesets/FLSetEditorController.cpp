@@ -50,8 +50,8 @@ std::vector<const RuleSet*> FLSetEditorController::chosenSets() const
     return sets;
 }
 
-// Add inserts every rule of the chosen sets, or none of them. A damaged set is the list's fault, not the user's: it
-// goes to the log, and the panel closes with nothing to send.
+// Add inserts the rules of the chosen sets; one that the firewall cannot take is left out, and the rest go in. A
+// damaged set is the list's fault, not the user's: it goes to the log, and the panel closes with nothing to send.
 bool FLSetEditorController::endDialog()
 {
     if (!bound_())

@@ -23,7 +23,9 @@ QString breakable(const QString& sentence)
 {
     QStringList words = sentence.split(' ');
     for (QString& word : words)
-        if (word.size() > longestWord)
+        if (word.contains('/'))
+            word = breakablePath(word);
+        else if (word.size() > longestWord)
             word = breakableAnywhere(word);
     return words.join(' ');
 }

@@ -69,10 +69,11 @@ void confirm(QWidget* parent, const Alert& alert, std::function<void()> onDefaul
     });
 }
 
-void refuse(QWidget* parent, const QString& title, const QString& message)
+void refuse(QWidget* parent, const QString& title, const QString& message, std::function<void()> answered)
 {
     beep();
-    showSheet(parent, {.title = title, .message = message, .style = Alert::Warning});
+    showSheet(parent, {.title = title, .message = message, .style = Alert::Warning},
+              answered ? [answered = std::move(answered)](int) { answered(); } : std::function<void(int)>());
 }
 
 Alert irreversible(const QString& title, const QString& action)

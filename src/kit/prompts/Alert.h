@@ -43,8 +43,9 @@ void showSheet(QWidget* parent, const Alert& alert, std::function<void(int)> don
 /// A sheet in which only the default button does anything.
 void confirm(QWidget* parent, const Alert& alert, std::function<void()> onDefaultButton);
 
-/// The answer to bad input: a beep and a sheet.
-void refuse(QWidget* parent, const QString& title, const QString& message = {});
+/// The answer to bad input: a beep and a sheet. `answered`, if any, is called once the sheet is gone, unless `parent`
+/// has been destroyed by then.
+void refuse(QWidget* parent, const QString& title, const QString& message = {}, std::function<void()> answered = {});
 
 /// The question before something is lost: `action` and Cancel, under "This cannot be undone.".
 Alert irreversible(const QString& title, const QString& action);

@@ -1,8 +1,8 @@
 #include "kit/prompts/Dialog.h"
 
+#include "kit/forms/Placement.h"
 #include "kit/forms/Room.h"
 
-#include <QScreen>
 #include <QWindow>
 
 namespace fenlock {
@@ -57,18 +57,7 @@ bool Dialog::placeOver(QWidget* over)
     windowHandle()->setTransientParent(below ? below->windowHandle() : nullptr);
     if (!below)
         return false;
-
-    // A little above the middle, and wholly on the screen. Its place is given to its content: the window manager's
-    // frame around it is not known before it has been shown, nor while it is hidden, and counting it then or not
-    // would move it. The frame is taken to be that of `below`.
-    const QRect inside = below->geometry();
-    const int border = inside.left() - below->x();
-    const QRect room =
-        below->screen()->availableGeometry() - QMargins(border, inside.top() - below->y(), border, border);
-    const QPoint wanted = inside.topLeft() + QPoint((inside.width() - width()) / 2, (inside.height() - height()) / 3);
-    setGeometry({QPoint(std::max(room.x(), std::min(wanted.x(), room.right() + 1 - width())),
-                        std::max(room.y(), std::min(wanted.y(), room.bottom() + 1 - height()))),
-                 size()});
+    fenlock::placeOver(*this, *below);
     return true;
 }
 

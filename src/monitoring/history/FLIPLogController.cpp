@@ -1,5 +1,6 @@
 #include "monitoring/history/FLIPLogController.h"
 
+#include "kit/forms/Placement.h"
 #include "kit/menus/Command.h"
 #include "kit/prompts/Alert.h"
 #include "monitoring/history/FLIPLogPrintView.h"
@@ -99,11 +100,7 @@ void FLIPLogController::setUpWindow()
     view->addAction(toolbar_->newShowHideCommand(window_.get()));
     view->addAction(toolbar_->newCustomizeCommand(window_.get()));
 
-    if (!window_->restoreGeometry(context_.defaults.value(frameKey).toByteArray())) {
-        // The first time it opens over the window that asked for it.
-        if (const QWidget* active = QApplication::activeWindow())
-            window_->move(active->geometry().center() - window_->rect().center());
-    }
+    placeSecondaryWindow(*window_, context_.defaults.value(frameKey).toByteArray());
     model_.setLocked(locked_);
     file_.forceUpdate();
     updateTableFromFile();

@@ -47,7 +47,7 @@ void launchPreferencePane(bool network)
         if (!path.isEmpty() && QProcess::startDetached(path, network ? settings.networkPage : settings.sharingPage))
             return;
     }
-    systemLog("Preference Pane is not enabled or present on this Mac OS X Installation");
+    systemLog("Preference Pane is not enabled or present on this computer");
 }
 
 } // namespace
@@ -228,17 +228,18 @@ void FLNetworkMonitoringController::showOutsideAddress()
                   formatText(monitoring("Outside IP error No Service"), defaults().path()));
         return;
     }
+    const auto [host, port] = serviceHost(service, httpPort);
     const PassageRefusal refusal{
-        monitoring("If you want to know your outside IP, you will need to add a rule to allow DNS service from your "
-                   "Macintosh to the Internet and from the Internet to your Macintosh."),
+        monitoring("If you want to know your outside IP, you will need to add a rule to allow DNS service from this "
+                   "computer to the Internet and from the Internet to this computer."),
         monitoring("The Fenlock Firewall rules settings is currently blocking the HTTP service."),
-        monitoring("If you want to know your outside IP, you will need to add a rule to allow HTTP (Web) service (port "
-                   "80) from your Macintosh to the Internet.")};
+        formatText(monitoring("If you want to know your outside IP, you will need to add a rule to allow HTTP (Web) "
+                              "service (port %d) from this computer to the Internet."),
+                   port)};
     // Name service is asked about before the name is looked up, which would only wait for it.
     if (!mayPass(&form_, TAFirewallCheckDNSCommunication(records()) ? Passage::Open : Passage::DnsBlocked, refusal))
         return;
     // A name that gives no address is left for the query to fail on.
-    const auto [host, port] = serviceHost(service, httpPort);
     if (const std::vector<quint32> addresses = lookUpAddresses(host);
         !addresses.empty() && !mayPass(&form_, firewallPassage(records(), addresses, port), refusal))
         return;

@@ -25,7 +25,7 @@ Alert lookupFailure(FLMapDetective::ErrorCode code, const QString& settingsFile)
     switch (code) {
     case FLMapDetective::ErrorCode::RequestFailed:
         return {.title = monitoring("Request failed"),
-                .message = monitoring("The request could be done due to an internal error."),
+                .message = monitoring("The request could not be done due to an internal error."),
                 .style = Alert::Critical};
     case FLMapDetective::ErrorCode::LimitExceeded:
         return {.title = monitoring("The number of requests for the time period has been exceeded."),

@@ -159,8 +159,8 @@ void FLTracerouteMonitoringController::resolveHost(const QString& name)
     if (found.isEmpty()) {
         if (mayPass(&form_, firewallPassage(records(), {}),
                     {monitoring("If you want to perform a traceroute request on a host name, you will need to add a "
-                                "rule to allow DNS service from your Macintosh to the Internet and from the Internet "
-                                "to your Macintosh.")})) {
+                                "rule to allow DNS service from this computer to the Internet and from the Internet "
+                                "to this computer.")})) {
             beep();
             showSheet(noAddress, checkName);
         }

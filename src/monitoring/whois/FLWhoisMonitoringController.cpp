@@ -146,10 +146,11 @@ bool FLWhoisMonitoringController::firewallLetsThrough(const QString& entry)
         firewallPassage(records(),
                         dotted ? std::vector{TFIPAddress(server).unsignedLongValue()} : lookUpAddresses(server), port),
         {monitoring("If you want to perform a whois request, you will need to add a rule to allow DNS service from "
-                    "your Macintosh to the Internet and from the Internet to your Macintosh."),
+                    "this computer to the Internet and from the Internet to this computer."),
          monitoring("The Fenlock Firewall rules settings is currently blocking the Whois service."),
-         monitoring("If you want to perform a whois request, you will need to add a rule to allow Whois service (TCP "
-                    "Port 43) from your Macintosh to the Internet.")});
+         formatText(monitoring("If you want to perform a whois request, you will need to add a rule to allow Whois "
+                               "service (TCP Port %d) from this computer to the Internet."),
+                    port)});
 }
 
 void FLWhoisMonitoringController::whoTask()

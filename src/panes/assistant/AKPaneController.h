@@ -19,7 +19,7 @@ public:
 
     /// Each time the pane is entered forwards.
     virtual void initPaneWithEngine() {}
-    /// Whether the user may go on. A pane that refuses says why.
+    /// Whether the user may go on. A pane that refuses says why, through `refuse`.
     virtual bool checkPaneValuesWithEngine() { return true; }
     /// The "List Title" of the pane that comes next; empty for the next in the list.
     virtual QString nextPaneName() const { return {}; }
@@ -28,6 +28,11 @@ public:
     /// The pane from which the user came to this one.
     int previousPaneIndex() const { return previousPaneIndex_; }
     void setPreviousPaneIndex(int index) { previousPaneIndex_ = index; }
+
+protected:
+    /// Says why `field` holds what cannot be taken, and gives it the focus again once that has been read, so that the
+    /// next keys go to it rather than to Next. Returns false, for `checkPaneValuesWithEngine` to return.
+    static bool refuse(QWidget& field, const QString& title, const QString& message);
 
 private:
     int previousPaneIndex_ = noPane;

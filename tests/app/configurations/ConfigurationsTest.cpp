@@ -123,6 +123,19 @@ TEST_F(Configurations, RenamesAndMakesActive)
     EXPECT_EQ(tabsInitialized, 1);
 }
 
+TEST_F(Configurations, CtrlWClosesTheDialogAsDoneDoes)
+{
+    activateCopy("Travel");
+    daemon.FLMPSetActiveConfigurationName(active);
+    records.fetchEverything();
+    run([&](QDialog& dialog) {
+        selectRows(find<FLTableView>(dialog, "IBarray_"), {1});
+        press(dialog, "Ctrl+W");
+    });
+    EXPECT_EQ(standin.get(&DaemonClient::FLMPGetActiveConfiguratioName).toString(), active);
+    EXPECT_EQ(tabsInitialized, 0);
+}
+
 // The records that the tabs show are those of the configuration that the daemon holds active.
 TEST_F(Configurations, WhatTheDaemonDidNotTakeIsNotShown)
 {

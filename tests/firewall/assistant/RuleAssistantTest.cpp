@@ -101,16 +101,24 @@ TEST_F(RuleAssistant, PanesRefuseAnEmptyOrTakenNameAndAListChoiceWithoutAnObject
 {
     start({rule("Taken")});
     prompts.handle("Rule Assistant", [&](QDialog& assistant) {
+        const auto focused = [&] { return assistant.focusWidget()->objectName(); };
         next(assistant);
         type(assistant, "IBname_", "");
         prompts.answer("Rule name empty");
         next(assistant);
         prompts.wait();
         EXPECT_EQ(textOf(assistant, "IBname_"), "New Rule 1");
+        // The refused field has the keys again, not Next: blanks neither pass the pane nor keep the name offered.
+        EXPECT_EQ(focused(), "IBname_");
+        press(assistant, "Space");
+        press(assistant, "Space");
+        EXPECT_EQ(paneTitle(assistant), "Name and action");
+        EXPECT_EQ(textOf(assistant, "IBname_"), "  ");
         type(assistant, "IBname_", "Taken");
         prompts.answer("This rule name is already in use.");
         next(assistant);
         prompts.wait();
+        EXPECT_EQ(focused(), "IBname_");
         type(assistant, "IBname_", "taken"); // Names differ by case.
         next(assistant);
         EXPECT_EQ(paneTitle(assistant), "Network and direction");
@@ -123,6 +131,7 @@ TEST_F(RuleAssistant, PanesRefuseAnEmptyOrTakenNameAndAListChoiceWithoutAnObject
         prompts.wait();
         EXPECT_EQ(prompts.lastAlert().message, "Please select a Network");
         EXPECT_EQ(paneTitle(assistant), "Network and direction");
+        EXPECT_EQ(focused(), "IBarray_");
         clickButton(assistant, "Cancel");
     });
     click(view(), "IBassistant_");

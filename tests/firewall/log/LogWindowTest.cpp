@@ -211,6 +211,28 @@ TEST_F(LogWindow, ItKeepsItsOwnSettingsAndLocksWithThePane)
     EXPECT_FALSE(pane->isLogWindowDisplayed());
 }
 
+TEST_F(LogWindow, TheFirstTimeItOpensOverTheWindowThatAskedForItAndThenWhereItWasLeft)
+{
+    open();
+    QWidget& asking = *view().window();
+    asking.move(300, 100);
+    settle();
+    pane->showHideSALog();
+    ASSERT_TRUE(pane->logWindow());
+    const QRect over = asking.geometry();
+    const QRect placed = window()->geometry();
+    EXPECT_EQ(placed.center().x(), over.center().x());
+    EXPECT_GT(placed.top(), over.top());
+
+    window()->move(40, 30);
+    const QRect moved = window()->geometry();
+    window()->close();
+    pane.reset();
+    open();
+    pane->showHideSALog();
+    EXPECT_EQ(window()->geometry(), moved);
+}
+
 TEST_F(LogWindow, CtrlWAndTheFileMenuCloseItAsItsCloseButtonDoes)
 {
     openWindow(ports());

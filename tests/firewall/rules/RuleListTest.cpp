@@ -88,6 +88,29 @@ TEST_F(RuleList, TheArrowMovesWhileItCanBeSeenAndTheAnimationIsOn)
     EXPECT_FALSE(pane->pictures().isAnimating());
 }
 
+TEST_F(RuleList, AModeThatWasNeverReadHasNoPictureUntilItIsRead)
+{
+    setFirewallMode(FirewallMode::ServerOnly);
+    standin.kill();
+    open();
+    const auto pictures = [this] {
+        QStringList names;
+        for (const char* name : {"IBmac_", "IBarrow_", "IBearth_"})
+            names << find<PictureLabel>(view(), name).pictureName();
+        return names;
+    };
+    const QRect place = find(view(), "IBarrow_").geometry();
+    EXPECT_EQ(pictures(), QStringList({"", "", ""}));
+    EXPECT_FALSE(pane->pictures().isAnimating());
+
+    standin.start();
+    context.records.fetchEverything();
+    pane->initTabViewValues();
+    EXPECT_EQ(pictures(), QStringList({"mac only", "Arrow In 1", "Networks"}));
+    EXPECT_TRUE(pane->pictures().isAnimating());
+    EXPECT_EQ(find(view(), "IBarrow_").geometry(), place) << "the pictures take the place that was kept for them";
+}
+
 TEST_F(RuleList, WithoutRulesThereIsNothingToShowOrSelect)
 {
     start({}, FirewallMode(9));

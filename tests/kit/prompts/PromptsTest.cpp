@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
@@ -81,6 +83,64 @@ TEST_F(Prompting, ASheetDoesNotAnswerAnOwnerThatIsGone)
     confirm(pane, irreversible("Remove?", "Remove"), [] { ADD_FAILURE(); });
     delete pane;
     prompts.wait();
+}
+
+namespace {
+
+/// The lines into which a label wraps its words, laid out in `layout`, whose text is the label's.
+std::vector<QTextLine> wrappedLines(const QLabel& label, QTextLayout& layout)
+{
+    layout.setText(QString(label.text()).replace('\n', QChar::LineSeparator));
+    layout.setFont(label.font());
+    layout.setTextOption(QTextOption(label.alignment()));
+    layout.beginLayout();
+    std::vector<QTextLine> lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines.push_back(line);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+TEST_F(Prompting, APathBreaksOnlyAfterASlashAndALongWordWhereItMust)
+{
+    const QString folder = "/home/someone/.config/fenlock-settings/";
+    const struct {
+        QString message;
+        bool pathsOnly;
+    } messages[] = {
+        {"Add the setting “Address echo host”, with a host or host:port, to " + folder +
+             "com.tolvane.Fenlock.plist and start Fenlock Q3 again.",
+         true},
+        {"Heron: " + folder +
+             "Library/Application Support/Heron/Cookies/Cookies.binarycookies: Permission denied\n"
+             "Ibis: /home/someone/.ibis/profile-one/cookies.sqlite: Permission denied",
+         true},
+        {"The host " + QString("very-long-label.").repeated(5) + "example could not be found.", false},
+    };
+    for (const auto& [message, pathsOnly] : messages) {
+        SCOPED_TRACE(message.toStdString());
+        prompts.leaveOpen("Problem");
+        showSheet(&window, {"Problem", message});
+        QDialog& sheet = prompts.opened("Problem");
+        const auto& label = find<QLabel>(sheet, "IBmessage_");
+        QTextLayout layout;
+        const std::vector<QTextLine> lines = wrappedLines(label, layout);
+        EXPECT_GT(lines.size(), 2u);
+        for (const QTextLine& line : lines) {
+            const QString shown = layout.text().mid(line.textStart(), line.textLength());
+            EXPECT_LE(line.naturalTextWidth(), label.contentsRect().width()) << shown.toStdString();
+            if (pathsOnly && &line != &lines.back()) {
+                EXPECT_TRUE(shown.endsWith(' ') || shown.endsWith(QChar::LineSeparator) || shown.endsWith(u"/\u200b"))
+                    << shown.toStdString();
+            }
+        }
+        clickButton(sheet, "OK");
+        prompts.wait();
+    }
 }
 
 TEST_F(Prompting, AnUnexpectedPromptFailsTheTest)

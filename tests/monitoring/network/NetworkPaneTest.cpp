@@ -151,7 +151,21 @@ TEST_F(NetworkPane, TheFirewallIsAskedAboutThePortThatTheServiceNames)
     prompts.answer("The Fenlock Firewall rules settings is currently blocking the HTTP service.");
     click(view(), "IBoutsideAddress_");
     prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message,
+              "If you want to know your outside IP, you will need to add a rule to allow HTTP (Web) service (port "
+              "8080) from this computer to the Internet.");
     EXPECT_TRUE(find(view(), "IBoutsideAddress_").isEnabled()) << "no query was started";
+}
+
+TEST_F(NetworkPane, WithoutASettingsProgramTheLogSaysSo)
+{
+    open();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", homePath("no-programs").toUtf8());
+    const LogCapture log;
+    pane->modifyNetworkSettings();
+    qputenv("PATH", path);
+    EXPECT_TRUE(log.contains("Preference Pane is not enabled or present on this computer"));
 }
 
 } // namespace

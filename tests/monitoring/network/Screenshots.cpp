@@ -33,5 +33,22 @@ TEST_F(Screenshots, Network)
     screenshot(view(), "network-focused-caption");
 }
 
+TEST_F(Screenshots, OutsideAddressAlerts)
+{
+    open();
+    const auto shoot = [this](const QString& title, const QString& name) {
+        prompts.leaveOpen(title);
+        click(view(), "IBoutsideAddress_");
+        QDialog& alert = prompts.opened(title);
+        screenshot(alert, name);
+        clickButton(alert, "OK");
+    };
+    shoot("No address echo service is set up", "outside-address-no-service");
+    context.defaults.setValue("Address echo host", "127.0.0.1:8080");
+    blockOutgoingPort(8080);
+    shoot("The Fenlock Firewall rules settings is currently blocking the HTTP service.",
+          "outside-address-port-blocked");
+}
+
 } // namespace
 } // namespace fenlock

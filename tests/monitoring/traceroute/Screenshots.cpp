@@ -37,6 +37,21 @@ TEST_F(Screenshots, Traceroute)
     screenshotPages(homePath("route.pdf"), "traceroute-printed");
 }
 
+TEST_F(Screenshots, TracerouteDnsBlocked)
+{
+    setNameService(NameService{.addresses = [](const QString&) { return std::vector<quint32>{}; }});
+    setFirewallMode(FirewallMode::NoNetwork);
+    open();
+    const QString title = "The Fenlock Firewall rules settings is currently blocking the DNS service.";
+    prompts.leaveOpen(title);
+    type(view(), "IBtextField_", "www.example.com");
+    click(view(), "IBGoButton_");
+    QDialog& alert = prompts.opened(title);
+    screenshot(alert, "traceroute-dns-blocked");
+    clickButton(alert, "OK");
+    setNameService(std::nullopt);
+}
+
 TEST_F(Screenshots, VisualRoute)
 {
     const FakeProgram tool("fake-traceroute", QByteArray("printf '") + recordedRoute + "'");

@@ -1,4 +1,5 @@
 #include "monitoring/traceroute/FLTracerouteMonitoringController.h"
+#include "platform/DnsServers.h"
 #include "platform/NameLookup.h"
 
 #include "support/FakeProgram.h"
@@ -125,6 +126,21 @@ TEST_F(TraceroutePane, RefusesWhatCannotBeTraced)
         prompts.wait();
     }
     EXPECT_EQ(rowCount(table()), 0);
+}
+
+TEST_F(TraceroutePane, AHostNameThatTheFirewallKeepsFromNameServiceSaysWhatToAllow)
+{
+    if (dnsServers().empty())
+        GTEST_SKIP() << "this computer names no name server";
+    setNameService(NameService{.addresses = [](const QString&) { return std::vector<quint32>{}; }});
+    setFirewallMode(FirewallMode::NoNetwork);
+    open();
+    prompts.answer("The Fenlock Firewall rules settings is currently blocking the DNS service.");
+    trace("nowhere.test");
+    prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message,
+              "If you want to perform a traceroute request on a host name, you will need to add a rule to allow DNS "
+              "service from this computer to the Internet and from the Internet to this computer.");
 }
 
 TEST_F(TraceroutePane, AHostWithSeveralAddressesAsksWhichToTrace)

@@ -177,6 +177,21 @@ TEST_F(VisualRoutePane, TellsWhyThereIsNoMap)
     EXPECT_EQ(prompts.takeBeeps(), 1);
 }
 
+TEST_F(VisualRoutePane, ARequestThatCannotStartSaysThatItWasNotDone)
+{
+    const FakeProgram uncallable("curl-that-cannot-start", "");
+    QFile(uncallable.path()).setPermissions(QFileDevice::ReadOwner);
+    FLMapRouteController map(context.defaults, context.interfaces, uncallable.path());
+    open();
+    prompts.leaveOpen("Visual Route");
+    prompts.answer("Request failed");
+    map.showMapRouteSheetForWindow(&view(), {{.ipAddress = "198.51.100.9"}});
+    prompts.wait();
+    EXPECT_EQ(prompts.lastAlert().message, "The request could not be done due to an internal error.");
+    EXPECT_EQ(service.requests, 0);
+    click(prompts.opened("Visual Route"), "IBclose_");
+}
+
 TEST_F(VisualRoutePane, ClosingForgetsTheLookUpThatRuns)
 {
     const WebServer silent("", false);

@@ -29,6 +29,14 @@ TEST_F(Screenshots, Whois)
     click(view(), "IBwhoisButton_");
     ASSERT_TRUE(waitUntil([&] { return !pane->whoisStatus(); }));
     screenshot(view(), "whois");
+
+    blockOutgoingPort(name.section(':', 1).toUShort());
+    const QString title = "The Fenlock Firewall rules settings is currently blocking the Whois service.";
+    prompts.leaveOpen(title);
+    click(view(), "IBwhoisButton_");
+    QDialog& alert = prompts.opened(title);
+    screenshot(alert, "whois-port-blocked");
+    clickButton(alert, "OK");
 }
 
 } // namespace

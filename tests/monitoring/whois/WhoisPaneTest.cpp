@@ -57,12 +57,18 @@ TEST_F(WhoisPane, TheFirewallIsAskedAboutThePortThatTheServerNames)
 {
     const QString name = servers.add(known);
     useServers({{0, name}});
-    blockOutgoingPort(name.section(':', 1).toUShort());
+    const QString port = name.section(':', 1);
+    ASSERT_NE(port, "43");
+    blockOutgoingPort(port.toUShort());
     open();
     prompts.answer("The Fenlock Firewall rules settings is currently blocking the Whois service.");
     type(view(), "IBdomainAddress_", "example.test");
     click(view(), "IBwhoisButton_");
     prompts.wait();
+    // The advice names the port that was asked about.
+    EXPECT_EQ(prompts.lastAlert().message,
+              "If you want to perform a whois request, you will need to add a rule to allow Whois service (TCP Port " +
+                  port + ") from this computer to the Internet.");
     EXPECT_TRUE(servers.queriesOf(name).isEmpty());
     EXPECT_FALSE(pane->whoisStatus());
 }

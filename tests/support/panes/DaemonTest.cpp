@@ -24,8 +24,13 @@ void DaemonTest::blockOutgoingPort(quint16 port)
                               .service = service,
                               .name = "Blocked"}},
                             "Custom"});
+    setFirewallMode(FirewallMode::Customized);
+}
+
+void DaemonTest::setFirewallMode(FirewallMode mode)
+{
     FLSettings settings = standin.get(&DaemonClient::FLMPGetSettings);
-    settings.firewallMode = FirewallMode::Customized;
+    settings.firewallMode = mode;
     daemon.FLMPSetSettings(settings);
     standin.sync();
 }

@@ -16,6 +16,8 @@ protected:
     void activateCopy(const QString& name = "Copy") const;
     /// Has the daemon's firewall refuse outgoing TCP connections to `port`, and let everything else through.
     void blockOutgoingPort(quint16 port);
+    /// Has the daemon switch the firewall to `mode`.
+    void setFirewallMode(FirewallMode mode);
 
     Standin standin;
     const DaemonClient& daemon = standin.client();
