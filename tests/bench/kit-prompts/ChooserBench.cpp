@@ -160,8 +160,10 @@ void unchangedRefresh(benchmark::State& state)
     report(state, figures);
 }
 
-/// Another program empties the folder, and the list follows.
-void folderEmptied(benchmark::State& state)
+/// Another program changes the folder in a thread of its own, until the list shows `done`; the folder is filled again
+/// for the next iteration.
+template <class Act, class Done>
+void byAnotherProgram(benchmark::State& state, Act act, Done done)
 {
     LargeFolder folder(state);
     Figures figures;
@@ -170,12 +172,20 @@ void folderEmptied(benchmark::State& state)
             return state.SkipWithError("The folder was not listed");
         std::thread other;
         measure(
-            state, figures, [&] { other = std::thread([&] { folder.empty(); }); },
-            [&] { return folder.rows() == 0 && QDir(folder.path).isEmpty(); });
+            state, figures, [&] { other = std::thread([&] { act(folder); }); }, [&] { return done(folder); });
         other.join();
+        QDir().mkpath(folder.path);
         folder.fill();
     }
     report(state, figures);
+}
+
+/// Another program empties the folder, and the list follows.
+void folderEmptied(benchmark::State& state)
+{
+    byAnotherProgram(
+        state, [](const LargeFolder& folder) { folder.empty(); },
+        [](const LargeFolder& folder) { return folder.rows() == 0 && QDir(folder.path).isEmpty(); });
 }
 
 /// Another program makes and removes files in the folder all the time, and the list follows for a number of readings.
@@ -202,20 +212,9 @@ void folderChanging(benchmark::State& state)
 /// Another program removes the folder while it is shown, and the list says so.
 void folderRemoved(benchmark::State& state)
 {
-    LargeFolder folder(state);
-    Figures figures;
-    for (auto _ : state) {
-        if (!waitUntil([&] { return folder.rows() == folder.entries; }))
-            return state.SkipWithError("The folder was not listed");
-        std::thread other;
-        measure(
-            state, figures, [&] { other = std::thread([&] { folder.remove(); }); },
-            [&] { return folder.rows() == 0 && !folder.listing->failure().isEmpty(); });
-        other.join();
-        QDir().mkpath(folder.path);
-        folder.fill();
-    }
-    report(state, figures);
+    byAnotherProgram(
+        state, [](const LargeFolder& folder) { folder.remove(); },
+        [](const LargeFolder& folder) { return folder.rows() == 0 && !folder.listing->failure().isEmpty(); });
 }
 
 /// A click on the Name column's title, which turns the order of the list round.
