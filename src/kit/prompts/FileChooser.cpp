@@ -54,6 +54,12 @@ void fitColumns(QTreeView& list)
     header.resizeSection(FolderListing::Date, list.fontMetrics().horizontalAdvance(widestDate) + 3 * metrics::spacing);
 }
 
+/// A typed "~" alone or before a slash is the home folder, as in a shell; any other name is taken as it stands.
+QString withHome(const QString& typed)
+{
+    return typed == "~" || typed.startsWith("~/") ? QDir::homePath() + typed.mid(1) : typed;
+}
+
 /// Where the chooser opens: the folder asked for, or else the home folder.
 QString startingFolder(const QString& folder)
 {
@@ -290,6 +296,8 @@ void FileChooser::enter(const QModelIndex& index)
     if (!index.isValid())
         return;
     if (index.data(FolderListing::IsFolderRole).toBool()) {
+        if (const QString path = index.data(FolderListing::PathRole).toString(); isIllegible(path))
+            return refuseIllegible(path);
         // What was typed stays; what the list named goes back to the name that was proposed.
         if (!name_->isModified())
             name_->setText(keptName_);
@@ -341,7 +349,7 @@ QStringList FileChooser::selectedFiles() const
         return namedPaths_;
     QStringList paths;
     if (!typed.isEmpty())
-        paths << QDir::cleanPath(QDir(directory()).absoluteFilePath(typed));
+        paths << QDir::cleanPath(QDir(directory()).absoluteFilePath(withHome(typed)));
     if (paths.isEmpty())
         for (const QModelIndex& row : list_->selectionModel()->selectedRows(FolderListing::Name))
             paths << row.data(FolderListing::PathRole).toString();
@@ -370,6 +378,9 @@ void FileChooser::accept()
     const QStringList paths = selectedFiles();
     if (paths.isEmpty())
         return beep();
+    for (const QString& path : paths)
+        if (isIllegible(path))
+            return refuseIllegible(path);
     const bool namesFolder = paths.size() == 1 && QFileInfo(paths.front()).isDir();
     if (namesFolder && purpose_ != Purpose::Folder) {
         name_->setText(keptName_);
@@ -401,6 +412,11 @@ void FileChooser::acceptForSaving()
         return finish({path});
     const QString question = formatText(text("“%@” already exists. Do you want to replace it?"), file.fileName());
     confirm(this, irreversible(question, text("Replace")), [this, path] { finish({path}); });
+}
+
+void FileChooser::refuseIllegible(const QString& path)
+{
+    refuse(this, text("This name can not be used, because it is not valid text."), path);
 }
 
 void FileChooser::finish(QStringList chosen)

@@ -37,7 +37,8 @@ struct FileRequest {
 
 /// A file chooser, shown as a sheet by the functions below. It lists a folder itself, and reads it again whenever it
 /// changes, so that what others make or remove meanwhile comes and goes in the list. It deletes nothing. A typed
-/// name is taken as it stands: blanks, quotes and a tilde are part of it. Several files are chosen in the list.
+/// name is taken as it stands, blanks and quotes included, but for a leading "~" alone or before a slash, which is the
+/// home folder. Several files are chosen in the list. An entry whose name is not valid text is refused.
 class FileChooser : public QDialog {
     Q_OBJECT
 
@@ -75,6 +76,8 @@ private:
     void proposeName(const QString& name);
     void showFailure();
     void acceptForSaving();
+    /// A name that is not valid text cannot be given back: another file would be taken in its place.
+    void refuseIllegible(const QString& path);
     bool opensFiles() const { return purpose_ == Purpose::Open || purpose_ == Purpose::OpenSeveral; }
     void finish(QStringList chosen);
 

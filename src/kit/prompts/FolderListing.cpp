@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QStyle>
@@ -15,24 +14,12 @@
 namespace fenlock {
 namespace {
 
-/// More runs of rows that came or went than this are shown as one change of layout.
-constexpr int mostSteps = 32;
-
 constexpr int pollInterval = 1000;
 
 QIcon iconOf(const QMimeType& type, QStyle::StandardPixmap fallback)
 {
     return QIcon::fromTheme(type.iconName(),
                             QIcon::fromTheme(type.genericIconName(), QApplication::style()->standardIcon(fallback)));
-}
-
-/// How many runs of neighbouring rows are not marked.
-int runsOfUnmarked(const std::vector<bool>& marked)
-{
-    int runs = 0;
-    for (size_t row = 0; row < marked.size(); ++row)
-        runs += !marked[row] && (row == 0 || marked[row - 1]);
-    return runs;
 }
 
 } // namespace
@@ -57,7 +44,8 @@ void FolderListing::setFolder(const QString& path, bool foldersOnly)
     beginResetModel();
     query_.folder = path;
     query_.foldersOnly = foldersOnly;
-    entries_.clear();
+    discard(std::exchange(entries_, {}));
+    edits_ = {{.kind = Edit::Clear}};
     failure_.clear();
     endResetModel();
     if (!watcher_.directories().isEmpty())
@@ -111,8 +99,31 @@ void FolderListing::startReading()
         return;
     reading_ = true;
     stop_ = std::stop_source();
-    reader_.reset(QThread::create([this, query = query_, ticket = ticket_, stop = stop_.get_token()] {
-        delivered_ = Reading{ticket, readFolder(query, stop)};
+    reader_.reset(QThread::create([this, query = query_, ticket = ticket_, stop = stop_.get_token(),
+                                   edits = std::exchange(edits_, {}), lastShown = std::exchange(lastShown_, false),
+                                   discarded = std::exchange(discarded_, {})]() mutable {
+        discarded.clear();
+        if (lastShown)
+            shown_ = std::move(lastListing_);
+        lastListing_ = {};
+        for (const Edit& edit : edits) {
+            if (edit.kind == Edit::Clear)
+                shown_.clear();
+            else if (edit.kind == Edit::Insert)
+                shown_.insert(shown_.begin() + edit.row, edit.entry);
+            else
+                shown_[size_t(edit.row)] = {.name = edit.entry.name,
+                                            .isFolder = shown_[size_t(edit.row)].isFolder,
+                                            .size = shown_[size_t(edit.row)].size,
+                                            .modified = shown_[size_t(edit.row)].modified};
+        }
+        FolderContent content = readFolder(query, stop);
+        Reading reading{.ticket = ticket, .failure = std::move(content.failure)};
+        if (!stop.stop_requested()) {
+            reading.change = compareListings(shown_, content.entries);
+            lastListing_ = std::move(content.entries);
+        }
+        delivered_ = std::move(reading);
     }));
     connect(reader_.get(), &QThread::finished, this, &FolderListing::received);
     reader_->start();
@@ -123,100 +134,73 @@ void FolderListing::received()
     reader_->wait();
     Reading reading = *std::exchange(delivered_, std::nullopt);
     reading_ = false;
-    if (reading.ticket == ticket_)
-        show(std::move(reading.content));
+    if (reading.ticket == ticket_) {
+        lastShown_ = true;
+        show(std::move(reading));
+    } else {
+        if (reading.change.arranged)
+            discard(std::move(*reading.change.arranged));
+        for (FolderChange::Inserted& run : reading.change.inserted)
+            discard(std::move(run.entries));
+    }
     if (readAgain_)
         startReading();
 }
 
-void FolderListing::show(FolderContent content)
+void FolderListing::show(Reading reading)
 {
-    failure_ = content.failure;
-    std::vector<FolderEntry>& now = content.entries;
-    QHash<QString, int> rowsNow;
-    rowsNow.reserve(qsizetype(now.size()));
-    for (size_t row = 0; row < now.size(); ++row)
-        rowsNow.insert(now[row].name, int(row));
-
-    // The entries that stay, as long as they keep their order.
-    std::vector<bool> stays(entries_.size()), isOld(now.size());
-    int last = -1;
-    bool moved = false;
-    for (size_t row = 0; row < entries_.size() && !moved; ++row) {
-        const int found = rowsNow.value(entries_[row].name, -1);
-        if (found < 0 || now[size_t(found)].isFolder != entries_[row].isFolder)
-            continue;
-        moved = found < last;
-        stays[row] = isOld[size_t(found)] = true;
-        last = found;
-    }
-    if (moved || runsOfUnmarked(stays) + runsOfUnmarked(isOld) > mostSteps) {
-        rearrange(std::move(now), rowsNow);
+    failure_ = std::move(reading.failure);
+    FolderChange& change = reading.change;
+    if (change.arranged) {
+        rearrange(change);
     } else {
-        // From the bottom up, so that the rows above stay where they are.
-        for (int row = int(entries_.size()) - 1; row >= 0; --row) {
-            if (stays[size_t(row)])
-                continue;
-            int first = row;
-            while (first > 0 && !stays[size_t(first - 1)])
-                --first;
-            beginRemoveRows({}, first, row);
-            entries_.erase(entries_.begin() + first, entries_.begin() + row + 1);
+        for (const auto& [first, last] : change.removed) {
+            beginRemoveRows({}, first, last);
+            const auto begin = entries_.begin() + first, end = entries_.begin() + last + 1;
+            discard(std::vector(std::make_move_iterator(begin), std::make_move_iterator(end)));
+            entries_.erase(begin, end);
             endRemoveRows();
-            row = first;
         }
-        // What stayed is in the new order, so each run goes where it is in the new listing.
-        int firstChanged = -1, lastChanged = -1;
-        for (size_t row = 0; row < now.size(); ++row) {
-            if (isOld[row]) {
-                FolderEntry& old = entries_[row];
-                if (old.size != now[row].size || old.modified != now[row].modified) {
-                    old.size = now[row].size;
-                    old.modified = now[row].modified;
-                    firstChanged = firstChanged < 0 ? int(row) : firstChanged;
-                    lastChanged = int(row);
-                }
-                continue;
-            }
-            size_t end = row + 1;
-            while (end < now.size() && !isOld[end])
-                ++end;
-            beginInsertRows({}, int(row), int(end) - 1);
-            entries_.insert(entries_.begin() + qsizetype(row), std::make_move_iterator(now.begin() + qsizetype(row)),
-                            std::make_move_iterator(now.begin() + qsizetype(end)));
+        for (FolderChange::Inserted& run : change.inserted) {
+            beginInsertRows({}, run.row, run.row + int(run.entries.size()) - 1);
+            if (entries_.empty())
+                entries_ = std::move(run.entries);
+            else
+                entries_.insert(entries_.begin() + run.row, std::make_move_iterator(run.entries.begin()),
+                                std::make_move_iterator(run.entries.end()));
             endInsertRows();
-            row = end - 1;
         }
-        if (firstChanged >= 0)
-            emit dataChanged(index(firstChanged, Size), index(lastChanged, Date));
+        for (const FolderChange::Updated& updated : change.updated) {
+            entries_[size_t(updated.row)].size = updated.size;
+            entries_[size_t(updated.row)].modified = updated.modified;
+        }
+        if (!change.updated.empty())
+            emit dataChanged(index(change.updated.front().row, Size), index(change.updated.back().row, Date));
     }
     watch(failure_.isEmpty());
     emit wasRead();
 }
 
-void FolderListing::rearrange(std::vector<FolderEntry> now, const QHash<QString, int>& rowsNow)
+void FolderListing::rearrange(FolderChange& change)
 {
-    const auto rowNow = [&](const FolderEntry& entry) {
-        const int row = rowsNow.value(entry.name, -1);
-        return row >= 0 && now[size_t(row)].isFolder == entry.isFolder ? row : -1;
-    };
     emit layoutAboutToBeChanged();
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
-        const int row = rowNow(entries_[size_t(index.row())]);
+        const int row = change.rowsNow[size_t(index.row())];
         after << (row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
-    for (FolderEntry& entry : entries_) {
-        if (const int row = rowNow(entry); row >= 0) {
-            now[size_t(row)].type = std::move(entry.type);
-            now[size_t(row)].icon = std::move(entry.icon);
-        }
-    }
-    entries_ = std::move(now);
+    std::swap(entries_, *change.arranged);
+    discard(std::move(*change.arranged));
     changePersistentIndexList(before, after);
     emit layoutChanged();
+}
+
+void FolderListing::discard(std::vector<FolderEntry> entries)
+{
+    if (!entries.empty())
+        discarded_.push_back(std::move(entries));
 }
 
 void FolderListing::watch(bool readable)
@@ -240,6 +224,7 @@ int FolderListing::add(const QString& name)
         return -1;
     const int row = insertionRow(entries_, *entry, query_.order);
     beginInsertRows({}, row, row);
+    edits_.push_back({.kind = Edit::Insert, .row = row, .entry = *entry});
     entries_.insert(entries_.begin() + row, std::move(*entry));
     endInsertRows();
     outdate();
@@ -340,6 +325,8 @@ bool FolderListing::setData(const QModelIndex& index, const QVariant& value, int
         QFileInfo::exists(folder.filePath(name)) || !folder.rename(entry.name, name))
         return false;
     entry.name = name;
+    entry.bytes.clear();
+    edits_.push_back({.kind = Edit::Rename, .row = index.row(), .entry = {.name = name}});
     entry.type.clear();
     entry.icon = {};
     emit dataChanged(index.siblingAtColumn(Name), index.siblingAtColumn(Date));

@@ -15,9 +15,10 @@
 namespace fenlock {
 
 /// The entries of one folder, filtered and in the order asked for. A thread of its own reads the folder, whenever it
-/// changes, and hands over what it found; the rows change only here, in this thread, so an index that a view holds
-/// always stands for an entry that is there. What changed is told in a few steps of rows inserted and removed, or as
-/// one change of layout when most did, which keeps the selection and the current entry by name.
+/// changes, compares it with what is shown, and hands over only what changed; the rows change only here, in this
+/// thread, so an index that a view holds always stands for an entry that is there. What changed is told in a few
+/// steps of rows inserted and removed, or as one change of layout when most did, which keeps the selection and the
+/// current entry by name. Showing a reading takes the time of its change, whatever the size of the folder.
 class FolderListing : public QAbstractTableModel {
     Q_OBJECT
 
@@ -77,20 +78,35 @@ signals:
 private:
     struct Reading {
         quint64 ticket;
-        FolderContent content;
+        QString failure;
+        FolderChange change;
+    };
+
+    /// A change that this thread made to the rows itself, which the next reading makes to its copy of them first.
+    struct Edit {
+        enum Kind { Clear, Insert, Rename };
+        Kind kind = Clear;
+        int row = 0;
+        FolderEntry entry; ///< What is inserted, or the new name.
     };
 
     /// The query changed, or the rows did here: a reading that was asked for before is of no use.
     void outdate();
     void startReading();
     void received();
-    void show(FolderContent content);
-    void rearrange(std::vector<FolderEntry> now, const QHash<QString, int>& rowsNow);
+    void show(Reading reading);
+    void rearrange(FolderChange& change);
     void watch(bool readable);
+    /// Entries are let go of in the next reading's thread, which spares this one the time of a large folder.
+    void discard(std::vector<FolderEntry> entries);
 
     FolderQuery query_;
     std::vector<FolderEntry> entries_;
     QString failure_;
+    std::vector<Edit> edits_;
+    std::vector<std::vector<FolderEntry>> discarded_;
+    /// Whether the last reading was shown, which makes its listing the one that the next is compared with.
+    bool lastShown_ = false;
 
     quint64 ticket_ = 0;
     bool reading_ = false;
@@ -100,6 +116,10 @@ private:
 
     // What the reading thread hands over, read here once it has finished. Nothing else is shared with it.
     std::optional<Reading> delivered_;
+    // Only the reading threads, one after the other, use these: the rows shown, as the last reading that was shown
+    // found them, and the listing of the last reading, which is what is shown if it was.
+    std::vector<FolderEntry> shown_;
+    std::vector<FolderEntry> lastListing_;
     std::stop_source stop_;
     std::unique_ptr<QThread> reader_;
 };

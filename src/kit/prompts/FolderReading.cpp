@@ -5,7 +5,9 @@
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMimeDatabase>
+#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +19,27 @@
 
 namespace fenlock {
 namespace {
+
+/// More runs of rows that came or went than this are shown as one change of layout.
+constexpr int mostSteps = 32;
+
+/// Nor are more rows moved, over all the steps, than this.
+constexpr qint64 mostMoved = 1'000'000;
+
+/// Tells entries apart: a name that is not text by its bytes, after a character that no name holds.
+QString identityOf(const FolderEntry& entry)
+{
+    return entry.bytes.isEmpty() ? entry.name : QChar(0) + QString::fromLatin1(entry.bytes);
+}
+
+/// How many runs of neighbouring rows are not marked.
+int runsOfUnmarked(const std::vector<bool>& marked)
+{
+    int runs = 0;
+    for (size_t row = 0; row < marked.size(); ++row)
+        runs += !marked[row] && (row == 0 || marked[row - 1]);
+    return runs;
+}
 
 /// Names are weighed without their case, as the collator's keys would not do in every locale.
 QCollator nameCollator()
@@ -95,6 +118,8 @@ std::optional<FolderEntry> entryAt(int folder, const QByteArray& name, const Fol
     if (fstatat(folder, name.constData(), &status, 0) != 0)
         return {};
     FolderEntry entry{.name = QFile::decodeName(name), .isFolder = S_ISDIR(status.st_mode)};
+    if (QFile::encodeName(entry.name) != name)
+        entry.bytes = name;
     if (!entry.isFolder && (query.foldersOnly || !S_ISREG(status.st_mode)))
         return {};
     if (!entry.isFolder && query.accepts && !query.accepts(pathIn(query.folder, entry.name)))
@@ -134,6 +159,65 @@ FolderContent readFolder(const FolderQuery& query, const std::stop_token& stop)
     return content;
 }
 
+FolderChange compareListings(const std::vector<FolderEntry>& shown, const std::vector<FolderEntry>& now)
+{
+    QHash<QString, int> rowsNow;
+    rowsNow.reserve(qsizetype(now.size()));
+    for (size_t row = 0; row < now.size(); ++row)
+        rowsNow.insert(identityOf(now[row]), int(row));
+
+    // The entries that stay, and whether they keep their order.
+    FolderChange change;
+    change.rowsNow.assign(shown.size(), -1);
+    std::vector<bool> stays(shown.size()), isOld(now.size());
+    int last = -1;
+    bool moved = false;
+    for (size_t row = 0; row < shown.size(); ++row) {
+        const int found = rowsNow.value(identityOf(shown[row]), -1);
+        if (found < 0 || isOld[size_t(found)] || now[size_t(found)].isFolder != shown[row].isFolder)
+            continue;
+        moved = moved || found < last;
+        change.rowsNow[row] = last = found;
+        stays[row] = isOld[size_t(found)] = true;
+    }
+    const int runs = runsOfUnmarked(stays) + runsOfUnmarked(isOld);
+    if (moved || runs > mostSteps || qint64(runs) * qint64(std::max(shown.size(), now.size())) > mostMoved) {
+        change.arranged = now;
+        return change;
+    }
+
+    // From the bottom up, so that the rows above stay where they are.
+    for (int row = int(shown.size()) - 1; row >= 0; --row) {
+        if (stays[size_t(row)])
+            continue;
+        int first = row;
+        while (first > 0 && !stays[size_t(first - 1)])
+            --first;
+        change.removed.emplace_back(first, row);
+        row = first;
+    }
+    // What stayed is in the new order, so each run goes where it is in the new listing.
+    for (size_t row = 0; row < now.size(); ++row) {
+        if (isOld[row])
+            continue;
+        size_t end = row + 1;
+        while (end < now.size() && !isOld[end])
+            ++end;
+        change.inserted.push_back(
+            {.row = int(row), .entries = std::vector(now.begin() + qsizetype(row), now.begin() + qsizetype(end))});
+        row = end - 1;
+    }
+    for (size_t row = 0; row < shown.size(); ++row) {
+        const int found = change.rowsNow[row];
+        if (found >= 0 &&
+            (shown[row].size != now[size_t(found)].size || shown[row].modified != now[size_t(found)].modified))
+            change.updated.push_back(
+                {.row = found, .size = now[size_t(found)].size, .modified = now[size_t(found)].modified});
+    }
+    change.rowsNow.clear();
+    return change;
+}
+
 std::optional<FolderEntry> readFolderEntry(const FolderQuery& query, const QString& name)
 {
     const int folder = open(QFile::encodeName(query.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -142,6 +226,35 @@ std::optional<FolderEntry> readFolderEntry(const FolderQuery& query, const QStri
     auto entry = entryAt(folder, QFile::encodeName(name), query);
     close(folder);
     return entry;
+}
+
+bool isIllegible(const QString& path)
+{
+    if (!path.contains(QChar::ReplacementCharacter))
+        return false;
+    if (!QFileInfo::exists(path))
+        return true;
+    const QStringList parts = path.split('/');
+    for (qsizetype part = 1; part < parts.size(); ++part) {
+        if (!parts[part].contains(QChar::ReplacementCharacter))
+            continue;
+        const QString above = parts.first(part).join('/');
+        DIR* folder = opendir(QFile::encodeName(above.isEmpty() ? "/" : above).constData());
+        if (!folder)
+            return true;
+        bool shown = false;
+        while (const dirent* found = readdir(folder)) {
+            const QByteArray name(found->d_name);
+            if (QFile::decodeName(name) == parts[part] && QFile::encodeName(parts[part]) != name) {
+                shown = true;
+                break;
+            }
+        }
+        closedir(folder);
+        if (shown)
+            return true;
+    }
+    return false;
 }
 
 int insertionRow(const std::vector<FolderEntry>& entries, const FolderEntry& entry, const FolderOrder& order)

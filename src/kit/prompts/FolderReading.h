@@ -13,6 +13,9 @@ namespace fenlock {
 /// An entry of a folder, as a chooser lists it.
 struct FolderEntry {
     QString name;
+    /// Only for a name that is not valid text: its bytes, which `name` shows with marks in place of those that are
+    /// not. No path that a QString holds names such an entry.
+    QByteArray bytes;
     bool isFolder = false;
     qint64 size = 0;
     qint64 modified = 0;  ///< Milliseconds since 1970.
@@ -42,11 +45,40 @@ struct FolderContent {
     QString failure;                  ///< Why the folder could not be read, in the system's words; empty when it could.
 };
 
+/// What changed from one listing of a folder to the next, found in the thread that read it, so that showing it takes
+/// the time of the change and not that of the folder.
+struct FolderChange {
+    struct Inserted {
+        int row; ///< In the new listing.
+        std::vector<FolderEntry> entries;
+    };
+    struct Updated {
+        int row; ///< In the new listing.
+        qint64 size;
+        qint64 modified;
+    };
+    std::vector<std::pair<int, int>> removed; ///< Runs of rows of the old listing, first and last, from the bottom up.
+    std::vector<Inserted> inserted;           ///< From the top down, once the removed rows have gone.
+    std::vector<Updated> updated;             ///< In the order of their rows.
+    /// When most rows came, went or moved: the new listing as a whole, and for each old row its new one, or -1.
+    std::optional<std::vector<FolderEntry>> arranged;
+    std::vector<int> rowsNow;
+};
+
+/// What changed from `shown` to `now`. Each step moves the rows below it, so steps are given only while they are few;
+/// beyond that, the listing is arranged anew.
+FolderChange compareListings(const std::vector<FolderEntry>& shown, const std::vector<FolderEntry>& now);
+
 /// Reads a folder in any thread. Gives up, with what it has, once it is asked to stop.
 FolderContent readFolder(const FolderQuery& query, const std::stop_token& stop);
 
 /// One entry, as `readFolder` would list it; none when it would not.
 std::optional<FolderEntry> readFolderEntry(const FolderQuery& query, const QString& name);
+
+/// Whether the path may be taken for that of an entry whose name is not valid text, which no path held as text names:
+/// a part of it has the marks that such a name is shown with, and there is no entry of that name, or its folder holds
+/// one that is shown so.
+bool isIllegible(const QString& path);
 
 /// Where `entry` goes among `entries`, which are in that order.
 int insertionRow(const std::vector<FolderEntry>& entries, const FolderEntry& entry, const FolderOrder& order);

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <deque>
 #include <thread>
 
 #include <fcntl.h>
@@ -19,11 +21,9 @@
 namespace fenlock::test {
 namespace {
 
-constexpr int entries = 50'000;
-
-/// A chooser on the screen, beside a folder of 50,000 files of a few types.
+/// A chooser on the screen, beside a folder of as many files of a few types as the benchmark's argument says.
 struct LargeFolder {
-    LargeFolder()
+    explicit LargeFolder(const benchmark::State& state) : entries(int(state.range(0)))
     {
         QDir().mkpath(path);
         fill();
@@ -33,7 +33,11 @@ struct LargeFolder {
         listing = chooser->findChild<FolderListing*>();
     }
 
-    ~LargeFolder() { chooser->reject(); }
+    ~LargeFolder()
+    {
+        chooser->reject();
+        remove();
+    }
 
     void fill() const
     {
@@ -51,18 +55,51 @@ struct LargeFolder {
             unlink(QFile::encodeName(path + '/' + name).constData());
     }
 
+    /// Removes the folder itself.
+    void remove() const
+    {
+        empty();
+        rmdir(QFile::encodeName(path).constData());
+    }
+
+    /// Makes and removes files among the others until `stop`, as a program that writes there all the time.
+    void change(const std::atomic<bool>& stop) const
+    {
+        std::deque<QByteArray> made;
+        for (int step = 0; !stop; ++step) {
+            const QString name = QString("%1/Entry %2 part.tmp").arg(path).arg(qint64(step) * 7919 % entries);
+            made.push_back(QFile::encodeName(name));
+            close(open(made.back().constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+            if (made.size() > 200) {
+                unlink(made.front().constData());
+                made.pop_front();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (const QByteArray& name : made)
+            unlink(name.constData());
+    }
+
     int rows() const { return listing->rowCount(); }
 
+    const int entries;
     const QString path = homePath("Large");
     QWidget window;
     FileChooser* chooser = nullptr;
     FolderListing* listing = nullptr;
 };
 
+/// The time until what was done is shown, on average, and the longest time that the event loop did not run, over all
+/// iterations; the average of the latter is the time of the benchmark.
+struct Figures {
+    double shown = 0;
+    double longest = 0;
+};
+
 /// Does `act`, then runs the event loop until `done`, and gives the longest time that the loop did not run meanwhile
-/// (the time of the iteration), and the time until `done` held (a counter).
+/// (the time of the iteration), and the time until `done` held.
 template <class Act, class Done>
-void measure(benchmark::State& state, double& shown, Act act, Done done)
+void measure(benchmark::State& state, Figures& figures, Act act, Done done)
 {
     QElapsedTimer clock;
     QEventLoop loop;
@@ -80,105 +117,155 @@ void measure(benchmark::State& state, double& shown, Act act, Done done)
     act();
     tick.start();
     loop.exec();
-    shown += double(clock.nsecsElapsed()) / 1e6;
+    figures.shown += double(clock.nsecsElapsed()) / 1e6;
+    figures.longest = std::max(figures.longest, double(longest) / 1e6);
     state.SetIterationTime(double(longest) / 1e9);
 }
 
-void report(benchmark::State& state, double shown)
+void report(benchmark::State& state, const Figures& figures)
 {
-    state.counters["shown ms"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+    state.counters["shown ms"] = benchmark::Counter(figures.shown, benchmark::Counter::kAvgIterations);
+    state.counters["longest ms"] = figures.longest;
 }
 
 /// Going into the folder, until its entries are shown.
 void firstListing(benchmark::State& state)
 {
-    LargeFolder folder;
-    double shown = 0;
+    LargeFolder folder(state);
+    Figures figures;
     for (auto _ : state) {
         folder.chooser->setDirectory(QDir::homePath());
         settle();
         measure(
-            state, shown, [&] { folder.chooser->setDirectory(folder.path); }, [&] { return folder.rows() == entries; });
+            state, figures, [&] { folder.chooser->setDirectory(folder.path); },
+            [&] { return folder.rows() == folder.entries; });
     }
-    report(state, shown);
+    report(state, figures);
 }
 
 /// A reading of the folder that finds nothing changed.
 void unchangedRefresh(benchmark::State& state)
 {
-    LargeFolder folder;
-    if (!waitUntil([&] { return folder.rows() == entries; }))
+    LargeFolder folder(state);
+    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
         return state.SkipWithError("The folder was not listed");
-    double shown = 0;
+    Figures figures;
     for (auto _ : state) {
         int readings = 0;
         const auto counted = QObject::connect(folder.listing, &FolderListing::wasRead, [&] { ++readings; });
         measure(
-            state, shown, [&] { folder.listing->refresh(); }, [&] { return readings > 0; });
+            state, figures, [&] { folder.listing->refresh(); }, [&] { return readings > 0; });
         QObject::disconnect(counted);
     }
-    report(state, shown);
+    report(state, figures);
+}
+
+/// Another program changes the folder in a thread of its own, until the list shows `done`; the folder is filled again
+/// for the next iteration.
+template <class Act, class Done>
+void byAnotherProgram(benchmark::State& state, Act act, Done done)
+{
+    LargeFolder folder(state);
+    Figures figures;
+    for (auto _ : state) {
+        if (!waitUntil([&] { return folder.rows() == folder.entries; }))
+            return state.SkipWithError("The folder was not listed");
+        std::thread other;
+        measure(
+            state, figures, [&] { other = std::thread([&] { act(folder); }); }, [&] { return done(folder); });
+        other.join();
+        QDir().mkpath(folder.path);
+        folder.fill();
+    }
+    report(state, figures);
 }
 
 /// Another program empties the folder, and the list follows.
 void folderEmptied(benchmark::State& state)
 {
-    LargeFolder folder;
-    double shown = 0;
+    byAnotherProgram(
+        state, [](const LargeFolder& folder) { folder.empty(); },
+        [](const LargeFolder& folder) { return folder.rows() == 0 && QDir(folder.path).isEmpty(); });
+}
+
+/// Another program makes and removes files in the folder all the time, and the list follows for a number of readings.
+void folderChanging(benchmark::State& state)
+{
+    LargeFolder folder(state);
+    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
+        return state.SkipWithError("The folder was not listed");
+    Figures figures;
     for (auto _ : state) {
-        if (!waitUntil([&] { return folder.rows() == entries; }))
-            return state.SkipWithError("The folder was not listed");
+        std::atomic<bool> stop = false;
         std::thread other;
+        int readings = 0;
+        const auto counted = QObject::connect(folder.listing, &FolderListing::wasRead, [&] { ++readings; });
         measure(
-            state, shown, [&] { other = std::thread([&] { folder.empty(); }); },
-            [&] { return folder.rows() == 0 && QDir(folder.path).isEmpty(); });
+            state, figures, [&] { other = std::thread([&] { folder.change(stop); }); }, [&] { return readings >= 8; });
+        QObject::disconnect(counted);
+        stop = true;
         other.join();
-        folder.fill();
     }
-    report(state, shown);
+    report(state, figures);
+}
+
+/// Another program removes the folder while it is shown, and the list says so.
+void folderRemoved(benchmark::State& state)
+{
+    byAnotherProgram(
+        state, [](const LargeFolder& folder) { folder.remove(); },
+        [](const LargeFolder& folder) { return folder.rows() == 0 && !folder.listing->failure().isEmpty(); });
 }
 
 /// A click on the Name column's title, which turns the order of the list round.
 void turningTheOrder(benchmark::State& state)
 {
-    LargeFolder folder;
-    if (!waitUntil([&] { return folder.rows() == entries; }))
+    LargeFolder folder(state);
+    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
         return state.SkipWithError("The folder was not listed");
     auto& list = find<QTreeView>(*folder.chooser, "treeView");
-    double shown = 0;
+    Figures figures;
     Qt::SortOrder order = Qt::AscendingOrder;
     for (auto _ : state) {
         order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-        const QString first = folder.listing->index(entries - 1, 0).data().toString();
+        const QString first = folder.listing->index(folder.entries - 1, 0).data().toString();
         measure(
-            state, shown, [&] { list.sortByColumn(FolderListing::Name, order); },
+            state, figures, [&] { list.sortByColumn(FolderListing::Name, order); },
             [&] { return folder.listing->index(0, 0).data().toString() == first; });
     }
-    report(state, shown);
+    report(state, figures);
 }
 
-/// The first letter typed into the name field, which all 50,000 entries complete, shown in a list below it.
+/// The first letter typed into the name field, which all entries complete, shown in a list below it.
 void typingAName(benchmark::State& state)
 {
-    LargeFolder folder;
-    if (!waitUntil([&] { return folder.rows() == entries; }))
+    LargeFolder folder(state);
+    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
         return state.SkipWithError("The folder was not listed");
     auto& name = find<QLineEdit>(*folder.chooser, "fileNameEdit");
-    double shown = 0;
+    Figures figures;
     for (auto _ : state) {
         name.clear();
         settle();
         measure(
-            state, shown, [&] { QTest::keyClick(&name, Qt::Key_E, Qt::ShiftModifier); }, [] { return true; });
+            state, figures, [&] { QTest::keyClick(&name, Qt::Key_E, Qt::ShiftModifier); }, [] { return true; });
     }
-    report(state, shown);
+    report(state, figures);
 }
 
-BENCHMARK(firstListing)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(unchangedRefresh)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(folderEmptied)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(turningTheOrder)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
-BENCHMARK(typingAName)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+/// Each at 50,000 entries and at 200,000.
+void inLargeFolders(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(50'000)->Arg(200'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(firstListing)->Apply(inLargeFolders)->Iterations(5);
+BENCHMARK(unchangedRefresh)->Apply(inLargeFolders)->Iterations(10);
+BENCHMARK(folderEmptied)->Apply(inLargeFolders)->Iterations(3);
+BENCHMARK(folderChanging)->Apply(inLargeFolders)->Iterations(3);
+BENCHMARK(folderRemoved)->Apply(inLargeFolders)->Iterations(3);
+BENCHMARK(turningTheOrder)->Apply(inLargeFolders)->Iterations(6);
+BENCHMARK(typingAName)->Apply(inLargeFolders)->Iterations(5);
 
 } // namespace
 } // namespace fenlock::test

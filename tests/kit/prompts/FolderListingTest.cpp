@@ -4,6 +4,10 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fenlock::test {
 namespace {
@@ -89,6 +93,33 @@ TEST_F(Listing, ShowsWhatChangedInAFewStepsAndKeepsTheSelection)
     remove(250, 250);
     ASSERT_TRUE(waitUntil([&] { return listing.rowOf("file 250") < 0; }));
     EXPECT_EQ(selected(), "0");
+}
+
+// Each reading is compared, in its own thread, with the rows shown: a folder made or renamed here, and two names
+// that are not text but show alike, must each stay one row through the readings that follow.
+TEST_F(Listing, ComparesEachReadingWithTheRowsShown)
+{
+    const QByteArray odd = QFile::encodeName(folder) + "/odd\xff", other = QFile::encodeName(folder) + "/odd\xfe";
+    const auto removed = qScopeGuard([&] { // which the fixture, naming files by text, could not do
+        unlink(odd.constData());
+        unlink(other.constData());
+    });
+    for (const QByteArray& path : {odd, other})
+        close(open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    QDir(folder).mkdir("made");
+    EXPECT_EQ(listing.add("made"), 0);
+    ASSERT_TRUE(listing.setData(listing.index(1, FolderListing::Name), "renamed", Qt::EditRole));
+    ASSERT_TRUE(waitUntil([&] { return listing.rowCount() == 303; }) && settle());
+    steps.clear();
+    listing.refresh();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(steps.isEmpty()) << "nothing changed";
+    QStringList names;
+    for (int row = 0; row < listing.rowCount(); ++row)
+        names << listing.index(row, FolderListing::Name).data().toString();
+    EXPECT_EQ(names.size(), 303);
+    EXPECT_THAT(names.first(3), ElementsAre("made", "file 002", "file 003"));
+    EXPECT_THAT(names.last(3), ElementsAre("odd\uFFFD", "odd\uFFFD", "renamed"));
 }
 
 TEST_F(Listing, SaysWhyAFolderCannotBeRead)

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -20,6 +22,10 @@
 #include <QWindow>
 
 #include <gtest/gtest-spi.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fenlock::test {
 namespace {
@@ -339,12 +345,12 @@ TEST_F(Prompting, AChooserFollowsFoldersThatComeAndGoWhileItIsOpen)
     prompts.wait();
 }
 
-// A typed name was trimmed, a leading quote began a list and a tilde meant the home folder, so that another file than
-// the one named could be returned.
+// A typed name was trimmed and a leading quote began a list, so that another file than the one named could be
+// returned. A tilde is the home folder only alone or before a slash.
 TEST_F(Prompting, ATypedNameIsTakenAsItStands)
 {
     const QString files = homePath("files"), folders = homePath("folders");
-    const QStringList names{"trail ", " lead", "tab\t", "\"quoted\" \"b\"", "~"};
+    const QStringList names{"trail ", " lead", "tab\t", "\"quoted\" \"b\"", "~x", "~~", "a/~"};
     for (const QString& name : names + QStringList{"trail", "lead", "tab", "quoted", "b"}) {
         putFile(files + '/' + name);
         QDir().mkpath(folders + '/' + name);
@@ -362,6 +368,47 @@ TEST_F(Prompting, ATypedNameIsTakenAsItStands)
         expected << files + '/' + name << files + '/' + name << files + '/' + name << folders + '/' + name;
     }
     EXPECT_EQ(chosen, expected);
+}
+
+// A typed "~/mysetup.fenl" was a name in the folder listed, which did not exist there.
+TEST_F(Prompting, ATildeAloneOrBeforeASlashIsTheHomeFolder)
+{
+    const QString elsewhere = homePath("elsewhere");
+    putFile(homePath("mysetup.fenl"));
+    putFile(homePath("inner/deep.fenl"));
+    QDir().mkpath(elsewhere);
+    const FileRequest request{.prompt = "Choose", .suffix = "fenl", .folder = elsewhere};
+    prompts.chooseFile("Choose", "~/mysetup.fenl");
+    chooseFileToOpen(&window, request, note());
+    prompts.chooseFile("Choose", "~/inner/deep.fenl");
+    chooseFilesToOpen(&window, request, [this](const QStringList& paths) { chosen << paths; });
+    prompts.chooseFile("Choose", "~/inner/new");
+    chooseFileToSave(&window, request, note());
+    for (const QString typed : {"~", "~/inner", "~/"}) {
+        prompts.chooseFile("Choose", typed);
+        chooseFolder(&window, request, note());
+    }
+    prompts.wait();
+    EXPECT_THAT(chosen, ElementsAre(homePath("mysetup.fenl"), homePath("inner/deep.fenl"), homePath("inner/new.fenl"),
+                                    QDir::homePath(), homePath("inner"), QDir::homePath()));
+
+    // A folder typed is gone into, whatever the purpose.
+    const auto goesIn = [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        auto& name = find<QLineEdit>(chooser, "fileNameEdit");
+        for (const auto& [typed, folder] : {std::pair{"~/inner", homePath("inner")}, {"~", QDir::homePath()}}) {
+            name.setText(typed);
+            press(name, "Return");
+            EXPECT_EQ(chooser.directory(), folder) << typed;
+        }
+        chooser.reject();
+    };
+    prompts.handle("Open", goesIn);
+    chooseFileToOpen(&window, {.prompt = "Open", .folder = elsewhere}, note());
+    prompts.wait();
+    prompts.handle("Save", goesIn);
+    chooseFileToSave(&window, {.prompt = "Save", .folder = elsewhere}, note());
+    prompts.wait();
 }
 
 // Going into a folder emptied the name field, and the name that was proposed was lost.
@@ -400,6 +447,69 @@ TEST_F(Prompting, GoingIntoAFolderKeepsTheName)
     chooseFileToSave(&window, {.prompt = "Export", .fileName = "Untitled", .suffix = "fenl"}, note());
     prompts.wait();
     EXPECT_THAT(chosen, ElementsAre(homePath("inner/Report.txt")));
+}
+
+// A name that is not valid text is shown with marks in place of its bytes, and the path given back named another
+// file: saving over the one chosen wrote a new one beside it, and such a folder could be taken for another.
+TEST_F(Prompting, ANameThatIsNotTextIsRefused)
+{
+    const QByteArray home = QFile::encodeName(QDir::homePath());
+    close(open(home + "/bad\xff\xfeutf8", O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    mkdir(home + "/folder\xff", 0755);
+    QDir().mkpath(homePath("folder\uFFFD")); // the one whose name the other shows
+    const auto removed = qScopeGuard([&] {   // which the fixture, naming files by text, could not do
+        unlink(home + "/bad\xff\xfeutf8");
+        rmdir(home + "/folder\xff");
+    });
+    const QString file = "bad\uFFFD\uFFFDutf8", refusal = "This name can not be used, because it is not valid text.";
+    prompts.handle("Export", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        const QPointer alive = &chooser;
+        auto& list = find<QTreeView>(chooser, "treeView");
+        auto& name = find<QLineEdit>(chooser, "fileNameEdit");
+        QModelIndex row;
+        ASSERT_TRUE(waitUntil([&] {
+            row = list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, file, 1, Qt::MatchExactly).value(0);
+            return row.isValid();
+        }));
+        list.setCurrentIndex(row);
+        EXPECT_EQ(textOf(name), file) << "chosen in the list";
+        prompts.answer(refusal);
+        clickButton(chooser, "Export");
+        ASSERT_TRUE(alive);
+        name.setText(file);
+        prompts.answer(refusal);
+        press(name, "Return");
+        ASSERT_TRUE(alive);
+
+        focusEntry(chooser, "folder\uFFFD");
+        prompts.answer(refusal);
+        press(list, "Return");
+        EXPECT_EQ(chooser.directory(), QDir::homePath());
+        chooser.reject();
+    });
+    chooseFileToSave(&window, {.prompt = "Export", .suffix = "txt"}, note());
+    prompts.wait();
+
+    // Typed before the folder has been read, too.
+    for (const auto& [prompt, typed] :
+         {std::pair{"Open", file}, {"Open", homePath(file)}, {"Select", "folder\uFFFD"}}) {
+        prompts.handle(prompt, [&](QDialog& dialog) {
+            const QPointer alive = &dialog;
+            find<QLineEdit>(dialog, "fileNameEdit").setText(typed);
+            prompts.answer(refusal);
+            clickButton(dialog, prompt);
+            if (alive)
+                dialog.reject();
+        });
+        if (prompt == QString("Open"))
+            chooseFileToOpen(&window, {.prompt = prompt}, note());
+        else
+            chooseFolder(&window, {.prompt = prompt}, note());
+        prompts.wait();
+    }
+    EXPECT_THAT(chosen, ElementsAre("cancelled", "cancelled", "cancelled", "cancelled"));
+    EXPECT_FALSE(QFileInfo::exists(homePath(file + ".txt")));
 }
 
 // A folder that could not be read showed as empty, without a word.

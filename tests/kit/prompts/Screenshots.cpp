@@ -20,6 +20,10 @@ TEST(Screenshots, Alerts)
           "/home/someone/" + QString("a_folder_with_a_long_name_").repeated(4) + ": Permission denied",
           {"Try Again", "Cancel", "Choose Another Folder"},
           Alert::Critical}},
+        {"kit-alert-name-not-text",
+         {.title = "This name can not be used, because it is not valid text.",
+          .message = "/home/someone/Documents/bad\uFFFD\uFFFDutf8",
+          .style = Alert::Warning}},
     };
     for (const auto& [name, alert] : alerts) {
         AlertDialog dialog(alert);
