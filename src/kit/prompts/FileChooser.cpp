@@ -3,6 +3,7 @@
 #include "kit/forms/Beep.h"
 #include "kit/look/Metrics.h"
 #include "kit/prompts/Alert.h"
+#include "kit/prompts/FileSuffix.h"
 #include "kit/prompts/FolderListing.h"
 #include "kit/prompts/FolderView.h"
 #include "platform/Text.h"
@@ -31,16 +32,6 @@
 
 namespace fenlock {
 namespace {
-
-bool hasSuffix(const QString& name, const QString& suffix)
-{
-    return name.endsWith('.' + suffix, Qt::CaseInsensitive);
-}
-
-QString withSuffix(const QString& name, const QString& suffix)
-{
-    return name.isEmpty() || suffix.isEmpty() || hasSuffix(name, suffix) ? name : name + '.' + suffix;
-}
 
 /// A date gets the room it needs, and the name what is left.
 void fitColumns(QTreeView& list)
