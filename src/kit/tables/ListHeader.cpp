@@ -221,12 +221,11 @@ void ListHeader::fitColumns()
         for (const int section : sections)
             sizes.push_back(usualWidth(section));
         const auto isGrowing = [&](int section) { return bool(std::ranges::count(growing, section)); };
+        const auto isOther = [&](int section) { return !isGrowing(section); };
         const auto least = [this](int section) { return leastWidth(section); };
         const auto shortened = [this](int section) { return shortenedWidth(section); };
-        lack = giveWay(
-            sections, sizes, [&](int section) { return !isGrowing(section); }, least, lack);
-        lack = giveWay(
-            sections, sizes, [&](int section) { return !isGrowing(section); }, shortened, lack);
+        lack = giveWay(sections, sizes, isOther, least, lack);
+        lack = giveWay(sections, sizes, isOther, shortened, lack);
         giveWay(sections, sizes, isGrowing, least, lack);
         for (size_t index = 0; index < sections.size(); ++index)
             resizeSection(sections[index], sizes[index]);
