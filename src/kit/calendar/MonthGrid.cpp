@@ -3,8 +3,6 @@
 #include "kit/calendar/CalendarDay.h"
 #include "kit/look/Geometry.h"
 
-#include <QLineF>
-
 namespace fenlock {
 namespace {
 
