@@ -47,14 +47,23 @@ std::vector<TableColumn> logColumns()
     level.minWidth = 24;
     // On narrow paper too, a date or an address stays whole.
     columns[size_t(LogColumn::Date)].minWidth = 120;
-    for (const LogColumn address : {LogColumn::Address, LogColumn::SourceAddress, LogColumn::DestinationAddress})
+    // Every address reads whole, sorted by any column.
+    for (const LogColumn address : {LogColumn::Address, LogColumn::SourceAddress, LogColumn::DestinationAddress}) {
         columns[size_t(address)].minWidth = 90;
+        columns[size_t(address)].widestText = "255.255.255.255";
+    }
     for (const LogColumn number : {LogColumn::SourcePort, LogColumn::DestinationPort})
         columns[size_t(number)].alignment = Qt::AlignRight;
-    // Their short texts need less than their titles, which hold them: what the titles leave goes to the kind.
-    for (const LogColumn brief : {LogColumn::Protocol, LogColumn::SourcePort, LogColumn::DestinationPort,
-                                  LogColumn::Flags, LogColumn::Interface})
+    // Their short texts need less than their titles, which hold them: what the titles leave goes to the kind. Short
+    // of room, the titles are shortened to what the columns usually hold before the kind gives way.
+    for (const auto& [brief, usual] : {std::pair{LogColumn::Protocol, "ICMP"},
+                                       {LogColumn::SourcePort, "65535"},
+                                       {LogColumn::DestinationPort, "65535"},
+                                       {LogColumn::Flags, "AS"},
+                                       {LogColumn::Interface, "eth0"}}) {
         columns[size_t(brief)].minWidth = level.minWidth;
+        columns[size_t(brief)].widestText = usual;
+    }
     // The room that the pane has to spare goes to the kind.
     // Short of room, the list scrolls rather than cut the kind short.
     for (const LogColumn kind : {LogColumn::Kind, LogColumn::KindDiet}) {

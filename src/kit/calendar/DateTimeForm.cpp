@@ -28,22 +28,23 @@ DateTimeForm::DateTimeForm()
     IBcalendar_->setFirstDayOfWeek(localFirstDayOfWeek());
     IBcalendar_->setAbbreviatedDayNameArray(abbreviatedDayNames());
 
+    // The month view keeps its size: the month and the year are stepped on lines of their own above it.
     Row{
         Column{
             Heading{IBdateTitle_},
-            Row{
-                stepped(IBdecreaseMonth_, IBmonth_, IBincreaseMonth_, widestMonthName(fontMetrics())),
-                Stretch{},
-                stepped(IBdecreaseYear_, IByear_, IBincreaseYear_, fontMetrics().horizontalAdvance("0000")),
-            },
+            stepped(IBdecreaseMonth_, IBmonth_, IBincreaseMonth_, widestMonthName(fontMetrics())),
+            stepped(IBdecreaseYear_, IByear_, IBincreaseYear_, fontMetrics().horizontalAdvance("0000")),
             accessible(IBcalendar_, calendarText("Day")),
+            Stretch{},
         },
         Column{
             Heading{IBtimeTitle_},
             Stretch{},
             accessible(IBclock_, calendarText("Clock")),
             Stretch{},
-            Row{Stretch{}, IBtimeField_, Stretch{}},
+            // The stepper stands beside the field, level with its box.
+            Row{Stretch{}, IBtimeField_, Column{IBtimeStepper_, Space{TATimeField::caretBand}}.spacing(0), Stretch{}}
+                .spacing(metrics::tightSpacing),
         },
     }
         .attachTo(this, NoMargins);

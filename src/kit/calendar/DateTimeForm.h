@@ -21,6 +21,7 @@ struct DateTimeForm : QWidget {
     FL_WIDGET(QLabel, IBtimeTitle_, calendarText("Time"));
     FL_WIDGET(TAClockView, IBclock_);
     FL_WIDGET(TATimeField, IBtimeField_);
+    FL_WIDGET(TimeStepper, IBtimeStepper_);
 
     DateTimeForm();
 };

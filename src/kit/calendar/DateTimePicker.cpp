@@ -14,6 +14,7 @@ DateTimePicker::DateTimePicker(QWidget* parent) : QWidget(parent)
     stepMonths(form_.IBincreaseMonth_, 1);
     stepMonths(form_.IBdecreaseYear_, -monthsInYear);
     stepMonths(form_.IBincreaseYear_, monthsInYear);
+    form_.IBtimeField_->setStepper(*form_.IBtimeStepper_);
     connect(form_.IBclock_, &TAClockView::timeDidChange, form_.IBtimeField_, &TATimeField::setTime);
     connect(form_.IBtimeField_, &TATimeField::timeDidChange, form_.IBclock_, &TAClockView::setTime);
 

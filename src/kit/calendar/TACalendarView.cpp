@@ -11,8 +11,6 @@
 namespace fenlock {
 namespace {
 
-constexpr int padding = metrics::tightSpacing;
-
 std::optional<int> daysMovedBy(int key)
 {
     switch (key) {
@@ -35,7 +33,7 @@ TACalendarView::TACalendarView(QWidget* parent)
     : QWidget(parent), shown_(dayOf(QDateTime::fromSecsSinceEpoch(currentTime())))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void TACalendarView::setFirstDayOfWeek(int weekday)
@@ -69,17 +67,15 @@ void TACalendarView::present(CalendarDay day)
     update();
 }
 
-// The cells share the view's size, inside its margin: a point picks the day drawn under it, and a point in the
-// margin, the day names or an empty cell picks none.
+// A point picks the day drawn under it, and a point in the margin, the day names or an empty cell picks none.
 MonthGrid TACalendarView::grid() const
 {
-    return {rect().adjusted(padding, padding, -padding, -padding), shown_.month, shown_.year, firstDayOfWeek_};
+    return {size(), shown_.month, shown_.year, firstDayOfWeek_};
 }
 
 QSize TACalendarView::sizeHint() const
 {
-    const int rowHeight = std::max(metrics::rowHeight + 2, fontMetrics().height() + 2);
-    return {daysInWeek * (rowHeight + 6) + 2 * padding, MonthGrid::rows * rowHeight + 2 * padding};
+    return MonthGrid::leastSize().toSize();
 }
 
 void TACalendarView::mousePressEvent(QMouseEvent* event)
@@ -113,24 +109,28 @@ void TACalendarView::keyPressEvent(QKeyEvent* event)
 void TACalendarView::paintEvent(QPaintEvent*)
 {
     const Colors colors(palette());
+    const MonthGrid cells = grid();
     QPainter painter(this);
-    drawBox(painter, rect(), metrics::cardRadius, colors.field, hasFocus() ? colors.accent : colors.separator);
+    // The box is open at the top edge of the view, where half its line would lie outside.
+    drawBox(painter, cells.box().adjusted(0, 0.5, 0, 0), 2, colors.field,
+            hasFocus() ? colors.accent : colors.separator);
+    painter.setPen(QPen(colors.separator, 1));
+    painter.drawLine(cells.headerRule());
     drawHeader(painter);
+    painter.setPen(QPen(withAlpha(colors.separator, 0.5), 1));
+    for (int line = 0; line < MonthGrid::gridLines; ++line)
+        painter.drawLine(cells.gridLine(line));
     drawDays(painter);
 }
 
 void TACalendarView::drawHeader(QPainter& painter) const
 {
-    const Colors colors(palette());
     const MonthGrid cells = grid();
-    const QRectF row = cells.headerCell(0) | cells.headerCell(daysInWeek - 1);
-    painter.fillRect(QRectF(row.left() + padding, row.bottom() - 2, row.width() - 2 * padding, 1), colors.separator);
-
-    painter.setFont(emphasized(scaled(font(), 0.85)));
-    painter.setPen(colors.secondaryText);
+    painter.setFont(emphasized(scaled(font(), 0.7)));
+    painter.setPen(Colors(palette()).secondaryText);
     const int count = int(abbreviatedDayNameArray_.size());
     for (int column = 0; column < std::min(count, daysInWeek); ++column) {
-        painter.drawText(cells.headerCell(column).translated(0, -1), Qt::AlignCenter,
+        painter.drawText(cells.headerCell(column), Qt::AlignCenter | Qt::TextDontClip,
                          abbreviatedDayNameArray_[(firstDayOfWeek_ + column) % count]);
     }
 }
@@ -139,16 +139,15 @@ void TACalendarView::drawDays(QPainter& painter) const
 {
     const Colors colors(palette());
     const MonthGrid cells = grid();
+    const QFont days = scaled(font(), 0.8);
     for (int number = 1; number <= cells.numberOfDays(); ++number) {
-        const QRect cell = cells.dayCell(number).toRect();
+        const QRectF cell = cells.dayCell(number);
         const bool isSelected = number == day();
-        if (isSelected) {
-            drawBox(painter, cell.adjusted(2, 1, -2, -1), metrics::controlRadius,
-                    isEnabled() ? colors.accent : colors.disabledText);
-        }
-        painter.setFont(isSelected ? emphasized(font()) : font());
+        if (isSelected)
+            drawBox(painter, cell.adjusted(0.5, 0.5, -0.5, -0.5), 2, isEnabled() ? colors.accent : colors.disabledText);
+        painter.setFont(isSelected ? emphasized(days) : days);
         painter.setPen(isSelected ? colors.onAccent : colors.text);
-        painter.drawText(cell, Qt::AlignCenter, QString::number(number));
+        painter.drawText(cell, Qt::AlignCenter | Qt::TextDontClip, QString::number(number));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "kit/calendar/TATimeField.h"
 
 #include "kit/calendar/CalendarTexts.h"
+#include "kit/look/Geometry.h"
 #include "kit/look/Shapes.h"
 
 #include <QMouseEvent>
@@ -10,14 +11,13 @@
 namespace fenlock {
 namespace {
 
-constexpr QSize stepSize(20, 12);
-/// Right of the parts: a gap, the stepper and the margin.
-constexpr int stepperRoom = 2 + stepSize.width() + 3;
 /// Between the field's edge and its parts.
 constexpr int horizontalInset = 4;
-constexpr int verticalInset = 3;
+constexpr int verticalInset = 2;
 /// Between two parts, for the colon.
 constexpr int colonWidth = 4;
+/// How far the parts stand above the bottom edge of the inside, leaving room for the caret.
+constexpr int partsRaise = 6;
 
 } // namespace
 
@@ -25,15 +25,16 @@ TATimeField::TATimeField(QWidget* parent)
     : QWidget(parent),
       hours_(23, calendarText("Hours"), this),
       minutes_(59, calendarText("Minutes"), this),
-      seconds_(59, calendarText("Seconds"), this),
-      stepUp_(Qt::UpArrow, calendarText("Increase"), this),
-      stepDown_(Qt::DownArrow, calendarText("Decrease"), this)
+      seconds_(59, calendarText("Seconds"), this)
 {
     layOut();
     for (const Part part : {Hours, Minutes, Seconds})
         listenTo(part);
-    connect(&stepUp_, &QAbstractButton::clicked, this, [this] { selectedCell().step(1); });
-    connect(&stepDown_, &QAbstractButton::clicked, this, [this] { selectedCell().step(-1); });
+}
+
+void TATimeField::setStepper(const TimeStepper& stepper)
+{
+    connect(&stepper, &TimeStepper::stepped, this, [this](int steps) { selectedCell().step(steps); });
 }
 
 void TATimeField::listenTo(Part part)
@@ -53,35 +54,25 @@ void TATimeField::layOut()
     hours_.setObjectName("hours_");
     minutes_.setObjectName("minutes_");
     seconds_.setObjectName("seconds_");
-    stepUp_.setObjectName("stepUp_");
-    stepDown_.setObjectName("stepDown_");
-    for (ArrowButton* arrow : {&stepUp_, &stepDown_}) {
-        arrow->setFixedSize(stepSize);
-        arrow->setFocusPolicy(Qt::NoFocus); // the Up and Down keys do the same
-    }
-
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSize TATimeField::sizeHint() const
 {
     const QSize part = hours_.sizeHint();
-    return {2 * horizontalInset + 3 * part.width() + 2 * colonWidth + stepperRoom, part.height() + 2 * verticalInset};
+    return {2 * horizontalInset + 3 * part.width() + 2 * colonWidth, part.height() + 2 * verticalInset + partsRaise};
 }
 
-// Inside the field less its stepper, and an inset of 4: three parts of one width, whatever that leaves, 4 apart.
+// Inside the bounds less an inset of 4 across and 2 down, R: three parts of a third of what 8 less of R's width
+// leaves, 4 apart, from R's left edge. Each stands 6 above R's bottom edge and reaches its top.
 void TATimeField::resizeEvent(QResizeEvent*)
 {
-    const int partsWidth = width() - stepperRoom - 2 * horizontalInset;
-    const int partWidth = std::max(0, (partsWidth - 2 * colonWidth) / 3);
-    const int partHeight = hours_.sizeHint().height();
-    const int top = (height() - partHeight) / 2;
+    const QRect inside = rect().adjusted(horizontalInset, verticalInset, -horizontalInset, -verticalInset);
+    const int partWidth = std::max(0, (inside.width() - 2 * colonWidth) / 3);
+    const QRect hours =
+        fromBottomUp(QRect(inside.x(), verticalInset + partsRaise, partWidth, inside.height() - partsRaise), height());
     for (const Part part : {Hours, Minutes, Seconds})
-        cells_[part]->setGeometry(horizontalInset + part * (partWidth + colonWidth), top, partWidth, partHeight);
-    const int stepLeft = width() - 3 - stepSize.width();
-    const int stepTop = (height() - 2 * stepSize.height()) / 2;
-    stepUp_.move(stepLeft, stepTop);
-    stepDown_.move(stepLeft, stepTop + stepSize.height());
+        cells_[part]->setGeometry(hours.translated(part * (partWidth + colonWidth), 0));
 }
 
 void TATimeField::setTime(TimeOfDay time)
@@ -132,11 +123,15 @@ void TATimeField::paintEvent(QPaintEvent*)
     const Colors colors(palette());
     const bool isEditing = selectedCell().hasFocus();
     QPainter painter(this);
-    drawBox(painter, rect(), metrics::controlRadius, colors.field, isEditing ? colors.accent : colors.border);
-
-    const QRectF cell = selectedCell().geometry();
-    drawBox(painter, {cell.left() + 4, cell.bottom(), cell.width() - 8, 2}, 1,
+    // The band along the bottom edge, outside the box, holds the caret.
+    drawBox(painter, rect().adjusted(0, 0, 0, -caretBand), metrics::controlRadius, colors.field,
             isEditing ? colors.accent : colors.border);
+
+    // A point under the marked part, kept whole inside the band.
+    const double middle = selectedCell().geometry().center().x() + 0.5, bottom = height() - 1;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(isEditing ? colors.accent : colors.border, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QList<QPointF>{{middle - 4, bottom}, {middle, bottom - 4}, {middle + 4, bottom}});
 
     // The colons fill the gaps between the parts.
     painter.setPen(colors.text);

@@ -2,18 +2,21 @@
 
 #include "kit/calendar/TimeOfDay.h"
 #include "kit/calendar/TimePart.h"
-#include "kit/controls/ArrowButton.h"
+#include "kit/calendar/TimeStepper.h"
 
 #include <array>
 
 namespace fenlock {
 
-/// A time of day in three editable parts, with a stepper for the part that is underlined.
+/// A time of day in three editable parts, with a caret under the one that a stepper beside the field serves.
 class TATimeField : public QWidget {
     Q_OBJECT
 
 public:
     enum Part { Hours, Minutes, Seconds };
+
+    /// Along the bottom edge, under the box: the caret.
+    static constexpr int caretBand = 6;
 
     explicit TATimeField(QWidget* parent = nullptr);
 
@@ -24,6 +27,9 @@ public:
     void setTime(TimeOfDay time);
 
     Part selectedCellIndex() const { return selectedCellIndex_; }
+
+    /// From now on the stepper steps the marked part. It is not owned, and stands outside the field's bounds.
+    void setStepper(const TimeStepper& stepper);
 
     /// Starts to edit a part, with both its digits selected.
     void selectCellAtIndex(Part part);
@@ -60,8 +66,6 @@ private:
     TimePart hours_;
     TimePart minutes_;
     TimePart seconds_;
-    ArrowButton stepUp_;
-    ArrowButton stepDown_;
     const std::array<TimePart*, 3> cells_{&hours_, &minutes_, &seconds_};
     Part selectedCellIndex_ = Hours;
 };

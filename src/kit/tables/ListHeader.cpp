@@ -212,15 +212,21 @@ void ListHeader::fitColumns()
 
     int spare = width() - wantedWidth();
     if (spare < 0) {
-        // Short of room, the other columns give way before the growing ones, which hold what is read.
+        // Short of room, the other columns give way before the growing ones, which hold what is read. Then the titles
+        // give way, and the sort arrow: a column that declares what it usually holds lets its title be shortened
+        // down to that, and any other lets the arrow take the room of its title. A title never takes the room of
+        // the data.
         int lack = -spare;
         std::vector<int> sizes;
         for (const int section : sections)
             sizes.push_back(usualWidth(section));
-        for (const bool grows : {false, true})
-            lack = giveWay(
-                sections, sizes, [&](int section) { return bool(std::ranges::count(growing, section)) == grows; },
-                lack);
+        const auto isGrowing = [&](int section) { return bool(std::ranges::count(growing, section)); };
+        const auto isOther = [&](int section) { return !isGrowing(section); };
+        const auto least = [this](int section) { return leastWidth(section); };
+        const auto shortened = [this](int section) { return shortenedWidth(section); };
+        lack = giveWay(sections, sizes, isOther, least, lack);
+        lack = giveWay(sections, sizes, isOther, shortened, lack);
+        giveWay(sections, sizes, isGrowing, least, lack);
         for (size_t index = 0; index < sections.size(); ++index)
             resizeSection(sections[index], sizes[index]);
         return;
@@ -235,21 +241,21 @@ void ListHeader::fitColumns()
     }
 }
 
-// Narrows the chosen columns by `lack` in all, each in proportion to its room above its least width. Returns what
-// they could not give.
+// Narrows the chosen columns by `lack` in all, each in proportion to its room above its floor. Returns what they
+// could not give.
 int ListHeader::giveWay(const std::vector<int>& sections, std::vector<int>& sizes,
-                        const std::function<bool(int)>& chosen, int lack) const
+                        const std::function<bool(int)>& chosen, const std::function<int(int)>& floor, int lack)
 {
     int roomLeft = 0;
     for (size_t index = 0; index < sections.size(); ++index)
         if (chosen(sections[index]))
-            roomLeft += std::max(0, sizes[index] - leastWidth(sections[index]));
+            roomLeft += std::max(0, sizes[index] - floor(sections[index]));
     const int taken = std::min(lack, roomLeft);
     int takeLeft = taken;
     for (size_t index = 0; index < sections.size() && roomLeft > 0; ++index) {
         if (!chosen(sections[index]))
             continue;
-        const int room = std::max(0, sizes[index] - leastWidth(sections[index]));
+        const int room = std::max(0, sizes[index] - floor(sections[index]));
         const int part = int(qint64(takeLeft) * room / roomLeft);
         sizes[index] -= part;
         takeLeft -= part;
@@ -263,15 +269,17 @@ int ListHeader::usualWidth(int section) const
     return std::max(columns_[size_t(section)].width, leastWidth(section));
 }
 
-// Room for the title, with the arrow where it is shown, and for the widest text, of whichever digits are widest.
-int ListHeader::leastWidth(int section) const
+// Room for the title, with the arrow where it is shown unless it may be left out, and for the widest text.
+int ListHeader::leastWidth(int section, bool withArrow) const
 {
     const TableColumn& column = columns_[size_t(section)];
-    int least = column.minWidth;
+    int least = contentWidth(section);
     if (!column.title.isEmpty()) {
         QStyleOptionHeader title;
         initStyleOption(&title);
         initStyleOptionForIndex(&title, section);
+        if (!withArrow)
+            title.sortIndicator = QStyleOptionHeader::None;
         title.rect = QRect(0, 0, 1000, height());
         const int around = title.rect.width() - style()->subElementRect(QStyle::SE_HeaderLabel, &title, this).width();
         // The zoom button stands over the end of the last title only: the cells below it reach the edge.
@@ -279,13 +287,28 @@ int ListHeader::leastWidth(int section) const
             zoomButton_ && !shownSections().empty() && section == shownSections().back() ? zoomButton_->width() : 0;
         least = std::max(least, fontMetrics().horizontalAdvance(column.title) + 1 + around + zoom);
     }
+    return std::min(least, column.maxWidth);
+}
+
+// Room for the widest text, of whichever digits are widest.
+int ListHeader::contentWidth(int section) const
+{
+    const TableColumn& column = columns_[size_t(section)];
+    int widest = column.minWidth;
     if (!column.widestText.isEmpty() && parentWidget()) {
         static const QRegularExpression digit("\\d");
         for (const QChar wide : QStringLiteral("0123456789"))
-            least = std::max(least, cellWidthForText(parentWidget()->font(),
-                                                     QString(column.widestText).replace(digit, QString(wide))));
+            widest = std::max(widest, cellWidthForText(parentWidget()->font(),
+                                                       QString(column.widestText).replace(digit, QString(wide))));
     }
-    return std::min(least, column.maxWidth);
+    return std::min(widest, column.maxWidth);
+}
+
+// A column that declares what it usually holds may shorten its title to that; any other keeps the room of its title,
+// which then makes room for the sort arrow.
+int ListHeader::shortenedWidth(int section) const
+{
+    return columns_[size_t(section)].widestText.isEmpty() ? leastWidth(section, false) : contentWidth(section);
 }
 
 void ListHeader::userResized(int section, int size)

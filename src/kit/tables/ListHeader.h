@@ -78,10 +78,12 @@ private:
     std::vector<int> readLayout(const QVariantList& layout);
     void arrange(const std::vector<int>& sections, bool hideOthers);
     void fitColumns();
-    int leastWidth(int section) const;
+    int leastWidth(int section, bool withArrow = true) const;
+    int contentWidth(int section) const;
+    int shortenedWidth(int section) const;
     int usualWidth(int section) const;
-    int giveWay(const std::vector<int>& sections, std::vector<int>& sizes, const std::function<bool(int)>& chosen,
-                int lack) const;
+    static int giveWay(const std::vector<int>& sections, std::vector<int>& sizes,
+                       const std::function<bool(int)>& chosen, const std::function<int(int)>& floor, int lack);
     void userResized(int section, int size);
     void titleClicked(int section);
 

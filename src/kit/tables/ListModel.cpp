@@ -50,6 +50,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     const bool centered = column.kind == TableColumn::CheckBox || column.kind == TableColumn::Picture;
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::ToolTipRole: // for a title that is shortened
         return column.title;
     case Qt::AccessibleTextRole:
         return column.title.isEmpty() ? column.identifier : column.title;

@@ -30,7 +30,8 @@ struct TableColumn {
     bool sortable = true;
     int minWidth = std::min(width, 48);
     /// As wide as the widest text that the column usually holds. Short of room, a list narrows the column no further
-    /// than to hold it, nor than its title with the sort arrow.
+    /// than to hold it, nor than its title with the sort arrow; when the growing columns would have to give way, the
+    /// title is shortened first, down to this text.
     QString widestText;
     int maxWidth = 2000;
     /// Judges the typing in an editable column.

@@ -28,7 +28,7 @@ void setScale(FLTrafficChartView& chart, int scale)
     chart.setShowBits(scale != automaticScale);
 }
 
-void switchChartService(ChartForm& chart, const TaggedItem& service)
+void switchChartService(const ChartForm& chart, const TaggedItem& service)
 {
     chart.IBchart_->setServiceIndex(service.tag);
     chart.IBserviceLabel_->setStringValue(service.title);
@@ -43,16 +43,16 @@ FLTrafficMonitoringController::FLTrafficMonitoringController(PaneContext& contex
         form_.IBhistogramIn_->setTitle(text("IN", "Monitoring"));
         form_.IBhistogramOut_->setTitle(text("OUT", "Monitoring"));
     }
-    for (ChartForm* chart : {form_.IBserviceBox_, form_.IBinBox_, form_.IBoutBox_})
+    for (const ChartForm* chart : {&form_.serviceChart, &form_.inChart, &form_.outChart})
         setUpChart(*chart);
     setUpScales(*form_.IBhistogramIn_, "Scale In");
     setUpScales(*form_.IBhistogramOut_, "Scale Out");
     connect(&context, &PaneContext::gaugesChanged, this, &FLTrafficMonitoringController::cleanModifiedServices);
 }
 
-void FLTrafficMonitoringController::setUpChart(ChartForm& chart)
+void FLTrafficMonitoringController::setUpChart(const ChartForm& chart)
 {
-    chart.IBserviceLabel_->setMenu(new QMenu(&chart));
+    chart.IBserviceLabel_->setMenu(new QMenu(chart.IBserviceLabel_));
     buildChartServiceMenu(chart);
     // The gauges hear of a change first, and have the shared menu rebuilt.
     for (const auto change : {&PaneContext::gaugesChanged, &PaneContext::settingsImported})
@@ -80,7 +80,7 @@ void FLTrafficMonitoringController::setUpScales(FLTrafficChartView& chart, const
             [menu, &chart](const QPoint& point) { menu->popup(chart.mapToGlobal(point)); });
 }
 
-void FLTrafficMonitoringController::buildChartServiceMenu(ChartForm& chart)
+void FLTrafficMonitoringController::buildChartServiceMenu(const ChartForm& chart)
 {
     std::vector<TaggedItem> services =
         servicesOf(context().menus.buildGaugeMenu(FLMenuServer::Rebuild::No, *records().monitoredServicesBase_));
@@ -108,8 +108,7 @@ void FLTrafficMonitoringController::cleanModifiedServices()
 
 void FLTrafficMonitoringController::switchRealEstate()
 {
-    const bool displayGauge = form_.IBupperHalf_->currentIndex() == TrafficForm::Gauges;
-    form_.showPage(displayGauge ? TrafficForm::Charts : TrafficForm::Gauges);
+    form_.showPage(form_.page() == TrafficForm::Gauges ? TrafficForm::Charts : TrafficForm::Gauges);
 }
 
 } // namespace fenlock

@@ -20,9 +20,9 @@ private:
     void lockTabView() override { gauges_.setLocked(true); }
     void unlockTabView() override { gauges_.setLocked(false); }
 
-    void setUpChart(ChartForm& chart);
+    void setUpChart(const ChartForm& chart);
     void setUpScales(FLTrafficChartView& chart, const QString& key);
-    void buildChartServiceMenu(ChartForm& chart);
+    void buildChartServiceMenu(const ChartForm& chart);
     void cleanModifiedServices();
     void switchRealEstate();
 

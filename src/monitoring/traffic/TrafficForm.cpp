@@ -3,64 +3,131 @@
 #include "kit/look/Fonts.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QGridLayout>
 
 namespace fenlock {
+namespace {
 
-ChartForm::ChartForm(FLTrafficChartView* chart, const QString& name) : IBchart_(chart)
+/// Above the charts of the two directions, and between them and the chart of both.
+constexpr int topMargin = 6;
+constexpr int gap = 4;
+
+/// The service chooser centred over the plot, right of the labels of the scale.
+QBoxLayout* serviceRow(const ChartForm& chart)
 {
-    IBchart_->setDisplayCurrentValue(true);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addSpacing(int(ChartGeometry::margin));
+    row->addStretch();
+    row->addWidget(chart.IBserviceLabel_);
+    row->addStretch();
+    return row;
+}
+
+QBoxLayout* timeRow(const ChartForm& chart)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addSpacing(int(ChartGeometry::margin));
+    row->addWidget(chart.IBtimeLabel_);
+    row->addStretch();
+    row->addWidget(chart.IBnow_);
+    return row;
+}
+
+void setUp(const ChartForm& chart, const QString& name)
+{
+    accessible(chart.IBchart_, name);
+    accessible(chart.IBserviceLabel_, name);
+    chart.IBchart_->setDisplayCurrentValue(true);
     // Reached by Tab, a chart switches the view on Return and opens its scales on the menu key.
-    IBchart_->setFocusPolicy(Qt::TabFocus);
-    IBserviceLabel_->setRoundsAllBorders(true);
-    for (QLabel* label : {IBtimeLabel_, IBnow_}) {
-        label->setFont(scaled(font(), 0.85));
+    chart.IBchart_->setFocusPolicy(Qt::TabFocus);
+    chart.IBserviceLabel_->setRoundsAllBorders(true);
+    for (QLabel* label : {chart.IBtimeLabel_, chart.IBnow_}) {
+        label->setFont(scaled(label->font(), 0.85));
         label->setForegroundRole(QPalette::PlaceholderText);
     }
-    const int margin = int(ChartGeometry::margin);
-    Column{
-        Row{Space{margin}, Stretch{}, accessible(IBserviceLabel_, name), Stretch{}}.spacing(0),
-        Grow{accessible(IBchart_, name)},
-        Row{Space{margin}, IBtimeLabel_, Stretch{}, IBnow_}.spacing(0),
-    }
-        .spacing(0)
-        .attachTo(this, NoMargins);
 }
 
-void ChartForm::resizeEvent(QResizeEvent*)
+void showTimeSpan(const ChartForm& chart)
 {
-    IBtimeLabel_->setText(formatText(text("%d seconds ago", "Monitoring"), IBchart_->samplesPotentialNumber()));
+    chart.IBtimeLabel_->setText(
+        formatText(text("%d seconds ago", "Monitoring"), chart.IBchart_->samplesPotentialNumber()));
 }
+
+} // namespace
 
 TrafficForm::TrafficForm(const PaneContext& context) : context(context)
 {
-    // The directions share one box as wide as the chart's below: each is 9 narrower than half of that chart, and they
-    // stand 16 apart.
-    const LayoutItem directions =
-        Group{QString(), Row{Space{1}, Grow{IBinBox_}, Space{16}, Grow{IBoutBox_}, Space{1}}.spacing(0)};
-    Column{
-        Grow{Pages{IBupperHalf_, {IBgaugeCenterBox_, directions}}},
-        Grow{Group{QString(), IBserviceBox_}},
-        Row{Grow{Note{IBhint_}}, IBresetButton_},
-    }
-        .attachTo(this);
-    gaugePolicy_ = IBgaugeCenterBox_->sizePolicy();
+    setUp(inChart, text("Incoming traffic", "Monitoring"));
+    setUp(outChart, text("Outgoing traffic", "Monitoring"));
+    setUp(serviceChart, text("Traffic in both directions", "Monitoring"));
+
+    // One grid, so that the charts of both rows share what the other rows leave equally. The directions stand in
+    // one box as wide as the chart below them: each is 9 narrower than half of that chart, and they stand 16 apart.
+    enum Column { Left, In, Between, Out, Right, Columns };
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
+    grid->addWidget(IBgaugeCenterBox_, GaugeRow, Left, 1, Columns);
+    grid->addLayout(serviceRow(inChart), InOutLabels, In);
+    grid->addLayout(serviceRow(outChart), InOutLabels, Out);
+    grid->addWidget(IBhistogramIn_, InOutCharts, In);
+    grid->addWidget(IBhistogramOut_, InOutCharts, Out);
+    grid->addLayout(timeRow(inChart), InOutTimes, In);
+    grid->addLayout(timeRow(outChart), InOutTimes, Out);
+    grid->addItem(gap_, Gap, Left);
+    grid->addLayout(serviceRow(serviceChart), ServiceLabel, Left, 1, Columns);
+    grid->addWidget(IBhistogram_, ServiceChart, Left, 1, Columns);
+    grid->addLayout(timeRow(serviceChart), ServiceTimes, Left, 1, Columns);
+    // Over the right end of the chooser's row, which leaves the chooser centred.
+    grid->addWidget(IBresetButton_, ServiceLabel, Left, 1, Columns, Qt::AlignRight | Qt::AlignVCenter);
+    for (const int column : {Left, Right})
+        grid->setColumnMinimumWidth(column, 1);
+    grid->setColumnMinimumWidth(Between, 16);
+    grid->setColumnStretch(In, 1);
+    grid->setColumnStretch(Out, 1);
+    grid->setRowStretch(ServiceChart, 1);
+
+    // The bottom margin is what the rows leave of the frame's height.
+    const int rows = IBhistogramInServiceLabel_->sizeHint().height() + IBhistogramInTimeLabel_->sizeHint().height() +
+                     std::max(IBhistogramServiceLabel_->sizeHint().height(), IBresetButton_->sizeHint().height()) +
+                     IBhistogramTimeLabel_->sizeHint().height();
+    bottomMargin_ = std::max(0, chartsFrameHeight - topMargin - gap - rows);
+    setLayout(grid);
+
+    for (const ChartForm* chart : {&inChart, &outChart, &serviceChart})
+        chart->IBchart_->installEventFilter(this);
     showPage(Gauges);
 }
 
 void TrafficForm::showPage(Page page)
 {
-    IBupperHalf_->setCurrentIndex(page);
-    // The gauges keep their own height, and the chart below them takes the rest of the pane's. Without them the three
-    // charts share the height equally, and the hidden gauges must not make the upper half taller.
-    auto* column = static_cast<QBoxLayout*>(layout());
-    column->setStretch(0, page == Gauges ? 0 : 1);
-    column->setStretch(1, 1);
-    IBgaugeCenterBox_->setSizePolicy(page == Gauges ? gaugePolicy_
-                                                    : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
-    IBhint_->setText(text(page == Gauges
-                              ? "Double-click the chart to see each direction on its own."
-                              : "Right-click an upper chart for its scale. Double-click any chart for the gauges.",
-                          "Monitoring"));
+    page_ = page;
+    // The gauges keep their own height, and the chart below them takes the rest of the pane's. An empty row would
+    // still take its share.
+    IBgaugeCenterBox_->setVisible(page == Gauges);
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setRowStretch(InOutCharts, page == Charts ? 1 : 0);
+    // The gauges, which are not held to the frame's height, have the usual room around them.
+    const int top = page == Charts ? topMargin : metrics::windowMargin;
+    grid->setContentsMargins(metrics::windowMargin, top, metrics::windowMargin, bottomMargin_);
+    gap_->changeSize(0, page == Charts ? gap : metrics::spacing, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    grid->invalidate();
+    for (const ChartForm* chart : {&inChart, &outChart})
+        for (QWidget* widget : {static_cast<QWidget*>(chart->IBchart_), static_cast<QWidget*>(chart->IBserviceLabel_),
+                                static_cast<QWidget*>(chart->IBtimeLabel_), static_cast<QWidget*>(chart->IBnow_)})
+            widget->setVisible(page == Charts);
+}
+
+bool TrafficForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (const ChartForm* chart : {&inChart, &outChart, &serviceChart})
+            if (watched == chart->IBchart_)
+                showTimeSpan(*chart);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace fenlock

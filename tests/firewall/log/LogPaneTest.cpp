@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <numeric>
 
 namespace fenlock {
@@ -194,8 +195,14 @@ TEST_F(LogPaneTest, TheAdvancedColumnsKeepALayoutOfTheirOwn)
     EXPECT_EQ(cellText(table(), 1, "Interface"), "eth0");
     EXPECT_EQ(cellText(table(), 0, "Source Address"), "203.0.113.66");
     // At the pane's least size the kind, which people read, stays in view: the narrow columns give way first, but
-    // only as far as their titles and the dates stay whole, with the sort arrow where it is.
+    // only as far as their titles and the dates and addresses stay whole, with the sort arrow where it is; then the
+    // titles of the narrow columns are shortened to what the columns usually hold.
     settle();
+    const std::map<QString, QString> usual{{"Protocol", "ICMP"},
+                                           {"Source Port", "65535"},
+                                           {"Destination Port", "65535"},
+                                           {"Flags", "AS"},
+                                           {"Interface", "eth0"}};
     for (const QString sorted : {"", "Date", "Protocol"}) {
         if (!sorted.isEmpty())
             clickTitle(table(), sorted);
@@ -207,6 +214,10 @@ TEST_F(LogPaneTest, TheAdvancedColumnsKeepALayoutOfTheirOwn)
                   table().viewport()->width());
         EXPECT_FALSE(table().horizontalScrollBar()->isVisible());
         for (const TableColumn& column : shown) {
+            if (const auto brief = usual.find(column.identifier); brief != usual.end()) {
+                EXPECT_GE(column.width, cellWidthForText(table().font(), brief->second)) << column.title.toStdString();
+                continue;
+            }
             const int section = header.logicalIndex(int(&column - shown.data()));
             QStyleOptionHeader title;
             title.initFrom(&header);
@@ -356,6 +367,36 @@ TEST_F(LogPaneTest, AtTheDefaultSizeTheUsualEventsReadWhole)
     EXPECT_LE(header.sectionViewportPosition(header.logicalIndex(int(shown.size()) - 1)) +
                   header.fontMetrics().horizontalAdvance(shown.back().title),
               zoom.left());
+}
+
+TEST_F(LogPaneTest, AtTheDefaultSizeAnAddressOf15CharactersReadsWholeSortedByAnyColumn)
+{
+    constexpr quint32 far = 0xCB717FA6;  // 203.113.127.166
+    constexpr quint32 near = 0xC69764C8; // 198.151.100.200
+    std::vector<FLLogRecord> records;
+    for (quint16 id = 1; id <= 40; ++id)
+        records.push_back(id % 2 ? packet(id, 0x403, 100 * id, far, near) : packet(id, 0x401, 100 * id, near, far));
+    writeLog(records);
+    context.defaults.setValue("Displayed Log Info", 0x17);
+    open();
+    poll();
+    ASSERT_EQ(shownColumns(table()), advancedColumns);
+    ASSERT_TRUE(table().verticalScrollBar()->isVisible());
+    const int whole = cellWidthForText(table().font(), "203.113.127.166");
+    for (const QString& sorted : advancedColumns) {
+        SCOPED_TRACE(sorted.toStdString());
+        clickTitle(table(), sorted);
+        const std::vector<TableColumn> shown = table().header()->tableColumns();
+        for (const char* address : {"Source Address", "Destination Address"}) {
+            const auto column = std::ranges::find(shown, QString(address), &TableColumn::identifier);
+            ASSERT_NE(column, shown.end());
+            EXPECT_GE(column->width, whole) << address;
+        }
+        EXPECT_GE(shown.back().width, cellWidthForText(table().font(), "Blocked (Block the rest)"));
+        EXPECT_FALSE(table().horizontalScrollBar()->isVisible());
+    }
+    EXPECT_EQ(cellText(table(), 0, "Source Address"), "203.113.127.166");
+    EXPECT_EQ(table().model()->headerData(int(LogColumn::Protocol), Qt::Horizontal, Qt::ToolTipRole), "Protocol");
 }
 
 TEST_F(LogPaneTest, PrintsTheColumnsAndRecordsThatAreShown)

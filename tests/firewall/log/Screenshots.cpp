@@ -21,6 +21,8 @@ TEST_F(Screenshots, Log)
 
     click(box("IBdisplayAdvanced_"));
     screenshot(view(), "log-advanced");
+    clickTitle(table(), "Protocol");
+    screenshot(view(), "log-advanced-by-protocol");
 }
 
 TEST_F(Screenshots, LogWindow)

@@ -1,6 +1,7 @@
 #include "kit/calendar/TACalendarView.h"
 
 #include "CalendarTesting.h"
+#include "kit/look/Geometry.h"
 
 namespace fenlock::test {
 namespace {
@@ -19,8 +20,8 @@ protected:
     /// The middle of a cell; row 0 holds the day names.
     QPointF cell(int column, int row) const
     {
-        const QRectF names = view.grid().headerCell(column);
-        return names.center() + QPointF(0, row * names.height());
+        const QRectF name = view.grid().headerCell(column), first = view.grid().dayCell(1);
+        return row == 0 ? name.center() : QPointF(name.center().x(), first.center().y() + (row - 1) * first.height());
     }
 
     TACalendarView view;
@@ -60,25 +61,33 @@ TEST_F(MonthView, FollowsADragAndReportsAtEveryRelease)
     EXPECT_THAT(told, ElementsAre(10, 10, 17));
 }
 
-TEST_F(MonthView, TheCellsShareTheViewsSizeAndAPointOutsideThemPicksNoDay)
+TEST_F(MonthView, CellsOfFixedSizeHangFromTheTopEdgeWhateverTheViewsSize)
 {
-    // Inside a margin of 4, seven columns and seven rows, the day names' first. August 2004 begins on a Sunday.
+    // February 2025 begins on a Saturday and ends on a Friday, in the sixth column of the fifth row. The points are
+    // measured from the top edge; a cell holds its left and top edges.
     const struct {
-        QSize size;
-        QPointF seventeenth, thirtyFirst, dayName, emptyCell, margin;
+        QPointF point;
+        int day;
     } cases[] = {
-        {{120, 106}, {44, 53}, {44, 81}, {44, 11}, {60, 81}, {2, 50}},           // cells of 16 by 14, below the hint
-        {{288, 218}, {104, 109}, {104, 169}, {104, 19}, {144, 169}, {286, 109}}, // cells of 40 by 30
+        {fromBottomUp(QPointF(99, 80), 104), -1}, // the sixth column of the first row, which is empty
+        {{99.5, 24}, 1},
+        {{115.5, 24}, -1},
+        {{60, 16.9}, -1}, // the day names
+        {{3.5, 31.5}, 2},
+        {{3.4, 31.5}, -1},
+        {{90, 87.4}, 28},
+        {{90, 87.5}, -1},
     };
-    for (const auto& [size, seventeenth, thirtyFirst, dayName, emptyCell, margin] : cases) {
+    for (const QSize size : {MonthGrid::leastSize().toSize(), QSize(300, 240), QSize(60, 50)}) {
         SCOPED_TRACE(size.width());
         view.resize(size);
-        view.setDay({2004, 8, 10});
-        told.clear();
-        for (const QPointF point : {seventeenth, dayName, emptyCell, margin, thirtyFirst})
-            clickAt(view, point);
-        EXPECT_THAT(told, ElementsAre(17, 17, 17, 17, 31));
+        view.setDay({2025, 2, 10});
+        for (const auto& [point, day] : cases)
+            EXPECT_EQ(view.grid().dayAtPoint(point).value_or(-1), day) << point.x() << ", " << point.y();
     }
+    EXPECT_EQ(view.grid().dayCell(28), QRectF(83.5, 73.5, 16, 14));
+    EXPECT_EQ(view.grid().headerCell(6), QRectF(99.5, 0.5, 16, 16));
+    EXPECT_EQ(view.sizeHint(), QSize(118, 104));
 }
 
 TEST_F(MonthView, ArrowKeysStayWithinTheMonth)

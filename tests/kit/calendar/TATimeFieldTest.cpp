@@ -12,7 +12,8 @@ class TimeField : public testing::Test {
 protected:
     TimeField()
     {
-        Row{before, field}.attachTo(&window);
+        Row{before, field, stepper}.attachTo(&window);
+        field->setStepper(*stepper);
         QObject::connect(field, &TATimeField::timeDidChange, [this](TimeOfDay time) { told.push_back(time); });
         field->setTime({9, 5, 30});
         showWindow(window);
@@ -27,6 +28,7 @@ protected:
     QWidget window;
     QLineEdit* before = new QLineEdit;
     TATimeField* field = new TATimeField;
+    TimeStepper* stepper = new TimeStepper;
 };
 
 TEST_F(TimeField, SettingIsSilentAndSkipsWhatIsOutOfRange)
@@ -84,25 +86,29 @@ TEST_F(TimeField, ClickingIntoAnotherPartCommits)
     EXPECT_EQ(shown(), "14:05:30");
 }
 
-// Less the stepper's 25 at the right, and an inset of 4 on both sides: three parts of a third of what 8 less leaves.
+// Inside an inset of 4 across and 2 down, three parts of a third of what 8 less leaves, 4 apart, over a band of 8
+// that holds the caret. The stepper stands outside.
 TEST(TimeFieldParts, ShareTheFieldsWidthAsTheRuleSays)
 {
     const struct {
-        int fieldWidth;
+        QSize field;
         int partWidth;
         std::array<int, 3> lefts;
-    } cases[] = {{125, 28, {4, 36, 68}}, {127, 28, {4, 36, 68}}, {128, 29, {4, 37, 70}}, {60, 6, {4, 14, 24}}};
-    for (const auto& [fieldWidth, partWidth, lefts] : cases) {
-        SCOPED_TRACE(fieldWidth);
+    } cases[] = {{{100, 28}, 28, {4, 36, 68}},
+                 {{102, 28}, 28, {4, 36, 68}},
+                 {{103, 32}, 29, {4, 37, 70}},
+                 {{60, 28}, 14, {4, 22, 40}}};
+    for (const auto& [size, partWidth, lefts] : cases) {
+        SCOPED_TRACE(size.width());
         TATimeField field;
-        field.resize(fieldWidth, field.sizeHint().height());
+        field.resize(size);
         showWindow(field);
         for (const auto& [name, left] :
              {std::pair{"hours_", lefts[0]}, {"minutes_", lefts[1]}, {"seconds_", lefts[2]}}) {
-            const QRect part = find(field, name).geometry();
-            EXPECT_EQ(part.left(), left) << name;
-            EXPECT_EQ(part.width(), partWidth) << name;
+            EXPECT_EQ(find(field, name).geometry(), QRect(left, 2, partWidth, size.height() - 10)) << name;
         }
+        EXPECT_EQ(field.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 3)
+            << "the stepper is no part of the field";
     }
 }
 

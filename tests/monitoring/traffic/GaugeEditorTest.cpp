@@ -100,8 +100,8 @@ TEST_F(GaugeEditor, DuplicatesAreRefusedAndCancelKeepsNothing)
 
 TEST_F(GaugeEditor, ARemovedServiceLeavesGaugesChartsAndHistory)
 {
-    auto& box = find<ChartForm>(view(), "IBserviceBox_");
-    chooseCommand(*box.IBserviceLabel_->menu(), "FTP");
+    auto& label = find<FLRoundedTextField>(view(), "IBhistogramServiceLabel_");
+    chooseCommand(*label.menu(), "FTP");
     passSecond();
     block.serviceFlow[ftp] = block.serviceFlow[allTrafficSlot] = {1000, 0};
     passSecond();
@@ -113,7 +113,7 @@ TEST_F(GaugeEditor, ARemovedServiceLeavesGaugesChartsAndHistory)
     click(*sheet, "IBok_");
 
     EXPECT_EQ(textOf(popUp(2)), "Web");
-    EXPECT_EQ(textOf(*box.IBserviceLabel_), "All");
+    EXPECT_EQ(textOf(label), "All");
     EXPECT_EQ(context.spooler.gaugesCount(otherTrafficSlot).in, 1000u);
     EXPECT_EQ(context.sampler.maxValueForService(ftp), TrafficSample{});
     EXPECT_EQ(context.records.monitoredServicesBase_->services[ftp].modified, 0);

@@ -22,11 +22,12 @@ TEST_F(TrafficPane, GaugesAndChartsShowTheirSlots)
     EXPECT_EQ(gauge("5In").totalText(), "2.50 KB");
     EXPECT_EQ(gauge("6Out").totalText(), "1.00 KB");
 
-    auto& box = find<ChartForm>(view(), "IBserviceBox_");
-    EXPECT_EQ(box.IBchart_->currentValueText(), "Average traffic: 5.00 KB/s");
-    chooseCommand(*box.IBserviceLabel_->menu(), "Web");
-    EXPECT_EQ(box.IBchart_->currentValueText(), "Average traffic: 1.50 KB/s");
-    EXPECT_EQ(textOf(*box.IBserviceLabel_), "Web");
+    const auto& chart = find<FLTrafficChartView>(view(), "IBhistogram_");
+    auto& label = find<FLRoundedTextField>(view(), "IBhistogramServiceLabel_");
+    EXPECT_EQ(chart.currentValueText(), "Average traffic: 5.00 KB/s");
+    chooseCommand(*label.menu(), "Web");
+    EXPECT_EQ(chart.currentValueText(), "Average traffic: 1.50 KB/s");
+    EXPECT_EQ(textOf(label), "Web");
 }
 
 TEST_F(TrafficPane, AChosenServiceTakesOverItsTwinsReadingsAndIsStored)
@@ -91,20 +92,31 @@ TEST_F(TrafficPane, UnderTheGaugesTheChartTakesTheHeightThatTheyLeave)
     }
 }
 
-TEST_F(TrafficPane, WithoutTheGaugesTheThreeChartsHaveOneHeight)
+TEST_F(TrafficPane, WithoutTheGaugesTheChartsShareWhatTheFramesLeaveOf90)
 {
     open();
     QTest::mouseDClick(&find(view(), "IBhistogram_"), Qt::LeftButton);
     const auto frame = [this](const char* name) {
-        const QWidget& chart = find(view(), name);
-        return QRect(chart.mapTo(&view(), QPoint()), chart.size());
+        const QWidget& widget = find(view(), name);
+        return QRect(widget.mapTo(&view(), QPoint()), widget.size());
     };
-    for (const QSize size : {smallestPaneSize, QSize(1366, 768), QSize(1600, 1000)}) {
-        view().resize(size);
+    // At 490, the charts are 200 high. Of an odd height, the upper charts take the spare pixel.
+    for (const QSize pane : {QSize(880, 490), smallestPaneSize, QSize(1366, 768), QSize(1600, 1001)}) {
+        SCOPED_TRACE(pane.height());
+        view().resize(pane);
         settle();
         const QRect both = frame("IBhistogram_"), in = frame("IBhistogramIn_"), out = frame("IBhistogramOut_");
-        EXPECT_LE(std::abs(in.height() - both.height()), 1) << size.height();
+        EXPECT_EQ(in.height(), (pane.height() - 90 + 1) / 2);
         EXPECT_EQ(out.height(), in.height());
+        EXPECT_EQ(both.height(), (pane.height() - 90) / 2);
+        // Every label and the Reset button lie inside the pane, clear of the charts.
+        EXPECT_GE(frame("IBhistogramInServiceLabel_").top(), 0);
+        EXPECT_LE(frame("IBhistogramInServiceLabel_").bottom(), in.top());
+        EXPECT_GE(frame("IBhistogramInTimeLabel_").top(), in.bottom());
+        EXPECT_LE(frame("IBhistogramOutNow_").bottom(), frame("IBresetButton_").top());
+        EXPECT_LE(frame("IBresetButton_").bottom(), both.top());
+        EXPECT_LE(frame("IBhistogramTimeLabel_").bottom(), pane.height() - 1);
+
         EXPECT_EQ(in.left(), both.left() + 1);
         EXPECT_EQ(out.left() - in.right() - 1, 16);
         EXPECT_EQ(in.width() + out.width(), both.width() - 18);
@@ -112,6 +124,7 @@ TEST_F(TrafficPane, WithoutTheGaugesTheThreeChartsHaveOneHeight)
     }
     QTest::mouseDClick(&find(view(), "IBhistogram_"), Qt::LeftButton);
     EXPECT_GT(gauge("1In").height(), 0);
+    EXPECT_FALSE(find(view(), "IBhistogramIn_").isVisible());
 }
 
 TEST_F(TrafficPane, TheLockTakesAwayResetAndModifyOnly)
