@@ -12,6 +12,9 @@ namespace {
 /// Above the charts of the two directions, and between them and the chart of both.
 constexpr int topMargin = 6;
 constexpr int gap = 4;
+/// Under the gauges, the frames around the chart of both directions take 47: this gap, the chooser's row, the row of
+/// times and the bottom margin.
+constexpr int gaugesFrameHeight = 47;
 
 /// The service chooser centred over the plot, right of the labels of the scale.
 QBoxLayout* serviceRow(const ChartForm& chart)
@@ -90,10 +93,12 @@ TrafficForm::TrafficForm(const PaneContext& context) : context(context)
     grid->setRowStretch(ServiceChart, 1);
 
     // The bottom margin is what the rows leave of the frame's height.
-    const int rows = IBhistogramInServiceLabel_->sizeHint().height() + IBhistogramInTimeLabel_->sizeHint().height() +
-                     std::max(IBhistogramServiceLabel_->sizeHint().height(), IBresetButton_->sizeHint().height()) +
-                     IBhistogramTimeLabel_->sizeHint().height();
+    const int rowsBelow = std::max(IBhistogramServiceLabel_->sizeHint().height(), IBresetButton_->sizeHint().height()) +
+                          IBhistogramTimeLabel_->sizeHint().height();
+    const int rows =
+        IBhistogramInServiceLabel_->sizeHint().height() + IBhistogramInTimeLabel_->sizeHint().height() + rowsBelow;
     bottomMargin_ = std::max(0, chartsFrameHeight - topMargin - gap - rows);
+    gaugesGap_ = std::max(0, gaugesFrameHeight - rowsBelow - bottomMargin_);
     setLayout(grid);
 
     for (const ChartForm* chart : {&inChart, &outChart, &serviceChart})
@@ -112,7 +117,7 @@ void TrafficForm::showPage(Page page)
     // The gauges, which are not held to the frame's height, have the usual room around them.
     const int top = page == Charts ? topMargin : metrics::windowMargin;
     grid->setContentsMargins(metrics::windowMargin, top, metrics::windowMargin, bottomMargin_);
-    gap_->changeSize(0, page == Charts ? gap : metrics::spacing, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    gap_->changeSize(0, page == Charts ? gap : gaugesGap_, QSizePolicy::Minimum, QSizePolicy::Fixed);
     grid->invalidate();
     for (const ChartForm* chart : {&inChart, &outChart})
         for (QWidget* widget : {static_cast<QWidget*>(chart->IBchart_), static_cast<QWidget*>(chart->IBserviceLabel_),

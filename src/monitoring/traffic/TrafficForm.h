@@ -62,6 +62,7 @@ private:
     Page page_ = Gauges;
     QSpacerItem* const gap_ = new QSpacerItem(0, 0); ///< Owned by the layout.
     int bottomMargin_ = 0;
+    int gaugesGap_ = 0;
 };
 
 } // namespace fenlock

@@ -86,9 +86,12 @@ TEST_F(TrafficPane, UnderTheGaugesTheChartTakesTheHeightThatTheyLeave)
     };
     const auto [gauges, chart] = heights(smallestPaneSize);
     EXPECT_EQ(gauges, find(view(), "IBgaugeCenterBox_").sizeHint().height());
-    for (const int taller : {188, 420}) {
+    for (const int taller : {0, 188, 420}) {
         const QSize size = smallestPaneSize + QSize(0, taller);
         EXPECT_EQ(heights(size), std::pair(gauges, chart + taller)) << size.height();
+        // The frames and labels around the chart take 47 of what the gauges leave below them.
+        const QWidget& box = find(view(), "IBgaugeCenterBox_");
+        EXPECT_EQ(chart + taller, size.height() - (box.mapTo(&view(), QPoint()).y() + box.height()) - 47);
     }
 }
 
