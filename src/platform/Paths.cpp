@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -49,6 +50,11 @@ QString programPath(const QString& name)
 {
     const QString folder = qEnvironmentVariable("FENLOCK_PROGRAMS", QCoreApplication::applicationDirPath());
     return folder + '/' + name;
+}
+
+QString withHomeFolder(const QString& path)
+{
+    return path == "~" || path.startsWith("~/") ? QDir::homePath() + path.mid(1) : path;
 }
 
 } // namespace fenlock

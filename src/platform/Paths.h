@@ -23,4 +23,7 @@ Result<QString> runtimeFolder();
 /// The path of one of our programs: they are installed side by side.
 QString programPath(const QString& name);
 
+/// A path in which a "~" alone or before a slash is the home folder, as in a shell; any other path as it is.
+QString withHomeFolder(const QString& path);
+
 } // namespace fenlock

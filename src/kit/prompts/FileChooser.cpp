@@ -6,6 +6,7 @@
 #include "kit/prompts/FileSuffix.h"
 #include "kit/prompts/FolderListing.h"
 #include "kit/prompts/FolderView.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 
 #include <QAction>
@@ -43,12 +44,6 @@ void fitColumns(QTreeView& list)
     header.setSectionResizeMode(FolderListing::Name, QHeaderView::Stretch);
     header.resizeSection(FolderListing::Size, list.fontMetrics().horizontalAdvance("999.9 MiB") + 3 * metrics::spacing);
     header.resizeSection(FolderListing::Date, list.fontMetrics().horizontalAdvance(widestDate) + 3 * metrics::spacing);
-}
-
-/// A typed "~" alone or before a slash is the home folder, as in a shell; any other name is taken as it stands.
-QString withHome(const QString& typed)
-{
-    return typed == "~" || typed.startsWith("~/") ? QDir::homePath() + typed.mid(1) : typed;
 }
 
 /// Where the chooser opens: the folder asked for, or else the home folder.
@@ -340,7 +335,7 @@ QStringList FileChooser::selectedFiles() const
         return namedPaths_;
     QStringList paths;
     if (!typed.isEmpty())
-        paths << QDir::cleanPath(QDir(directory()).absoluteFilePath(withHome(typed)));
+        paths << QDir::cleanPath(QDir(directory()).absoluteFilePath(withHomeFolder(typed)));
     if (paths.isEmpty())
         for (const QModelIndex& row : list_->selectionModel()->selectedRows(FolderListing::Name))
             paths << row.data(FolderListing::PathRole).toString();

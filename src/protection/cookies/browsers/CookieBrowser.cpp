@@ -2,9 +2,8 @@
 
 #include "platform/Desktop.h"
 #include "platform/Folders.h"
+#include "platform/Paths.h"
 #include "platform/Processes.h"
-
-#include <QDir>
 
 #include <algorithm>
 
@@ -16,8 +15,7 @@ const QString findPrefix = "$FIND ";
 
 QString absolutePath(const QString& path)
 {
-    const bool inHome = path == "~" || path.startsWith("~/");
-    return QFileInfo(inHome ? QDir::homePath() + path.mid(1) : path).absoluteFilePath();
+    return QFileInfo(withHomeFolder(path)).absoluteFilePath();
 }
 
 std::shared_ptr<CookieBrowser> readEntry(const QVariantMap& entry)
