@@ -5,6 +5,8 @@
 #include "platform/Paths.h"
 #include "platform/Processes.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace fenlock {
