@@ -320,6 +320,13 @@ Result<QByteArray> readFile(const QString& path, qint64 sizeLimit)
 // leave its copy behind.
 namespace {
 
+/// Whether the file is the writer's alone, as the file system keeps it: some give every file one owner or one mode.
+bool isPrivate(int file)
+{
+    struct stat status {};
+    return fstat(file, &status) == 0 && status.st_uid == geteuid() && (status.st_mode & 07777) == privateMode;
+}
+
 Result<> checkReplacing(const QString& path, const Place& place)
 {
     const struct stat& old = *place.existing;
@@ -387,12 +394,17 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
         // Where the file system makes no file without a name, the copy gets one from the start.
         if (!temporary.file && naming == Naming::None)
             continue;
-        if (replacing) // Only root may give a file away; for others it stays their own.
+        if (!temporary.file)
+            return systemError("Cannot write " + path);
+        // Only root may give a file away; for others it stays their own. A secret is never given away: the user whose
+        // file it replaces could read it.
+        if (replacing && !options.secret)
             std::ignore = fchown(temporary.file.get(), old.st_uid, old.st_gid);
-        const bool written = temporary.file && (!setsMode || fchmod(temporary.file.get(), mode) == 0) &&
-                             writeAll(temporary.file.get(), content) &&
-                             (!options.durable || fsync(temporary.file.get()) == 0);
-        if (!written)
+        if (setsMode && fchmod(temporary.file.get(), mode) != 0)
+            return systemError("Cannot write " + path);
+        if (options.secret && !isPrivate(temporary.file.get()))
+            return Error{"Cannot write " + path + ": the file system there cannot keep it the writer's alone"};
+        if (!writeAll(temporary.file.get(), content) || (options.durable && fsync(temporary.file.get()) != 0))
             return systemError("Cannot write " + path);
         if (!temporary.giveName())
             continue;

@@ -16,10 +16,11 @@ inline constexpr qint64 defaultSizeLimit = 64 << 20;
 Result<QByteArray> readFile(const QString& path, qint64 sizeLimit = defaultSizeLimit);
 
 struct WriteOptions {
-    /// The mode of a file that does not exist yet, before the umask. An existing file keeps its own.
+    /// The mode of a file that does not exist yet, before the umask. An existing file keeps its own, and its owner
+    /// where the writer may give it.
     mode_t newFileMode = 0666;
-    /// For a file that holds settings, keys or passwords: it is the owner's alone (0600) after every write, whatever
-    /// it was before.
+    /// For a file that holds settings, keys or passwords: it is the writer's alone (0600) after every write, whatever
+    /// it was before and whoever owned it. Where the file system cannot keep it so, nothing is written.
     bool secret = false;
     bool createFolders = false;
     /// Whether to wait for the disk. Only data that is worthless after a reboot can do without.

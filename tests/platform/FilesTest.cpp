@@ -353,10 +353,91 @@ TEST(Files, AFileInASharedFolderIsReplacedOnlyWhereTheKernelWouldOpenIt)
         EXPECT_EQ(foretold, written);
         EXPECT_EQ(contentOf(shared + "/file"), test.replaces ? "new" : "old");
         EXPECT_EQ(modeOf(shared + "/file"), test.replaces ? 0600u : 0644u);
-        EXPECT_EQ(QFileInfo(shared + "/file").ownerId(), test.strangersFile ? OtherUser::id : 0);
+        // A secret is never given to the user whose file it replaced.
+        EXPECT_EQ(QFileInfo(shared + "/file").ownerId(), test.strangersFile && !test.replaces ? OtherUser::id : 0);
         EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   (QStringList{"file", "link"}));
     }
+}
+
+/// What another user is told by `checkReplaceable` and then by `writeFile` of the file `name` in `folder`: empty texts
+/// for success.
+std::pair<QString, QString> foretoldAndWrittenByOtherUser(const QString& folder, const QByteArray& name)
+{
+    // That user cannot search the scratch folders, so it starts from inside the folder.
+    const FileDescriptor opened(open(QFile::encodeName(folder), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    EXPECT_TRUE(opened) << folder.toStdString();
+    std::array<int, 2> told{};
+    EXPECT_EQ(pipe2(told.data(), O_CLOEXEC), 0);
+    OtherUser other([&] {
+        if (fchdir(opened.get()) != 0)
+            return false;
+        const auto [foretold, written] = foretoldAndWritten(QFile::decodeName(name), "new");
+        const QByteArray both = (foretold + '\n' + written).toUtf8();
+        return write(told[1], both.data(), size_t(both.size())) == both.size();
+    });
+    EXPECT_TRUE(other.succeeded());
+    close(told[1]);
+    QByteArray both;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = read(told[0], buffer.data(), buffer.size())) > 0;)
+        both.append(buffer.data(), count);
+    close(told[0]);
+    const QList<QByteArray> parts = both.split('\n');
+    EXPECT_EQ(parts.size(), 2) << both.toStdString();
+    return {QString::fromUtf8(parts.value(0)), QString::fromUtf8(parts.value(1))};
+}
+
+TEST(Files, WhereTheCopyCannotBeMadeTheRealReasonIsTold)
+{
+    if (!canActAsOtherUser())
+        GTEST_SKIP() << "another user can only be played by root";
+    const QString folder = homePath("roots");
+    const QString file = putFile(folder + "/file", "old");
+    ASSERT_EQ(chmod(qPrintable(file), 0666), 0);
+    ASSERT_EQ(chmod(qPrintable(folder), 0755), 0);
+
+    const auto [foretold, written] = foretoldAndWrittenByOtherUser(folder, "file");
+
+    EXPECT_EQ(written, "Cannot write file: Permission denied");
+    EXPECT_EQ(foretold, written);
+    EXPECT_EQ(contentOf(file), "old");
+    EXPECT_EQ(filesIn(folder), QStringList{"file"});
+}
+
+// Root, the daemon that writes an export, may give a file away; the user whose file the export replaced would read the
+// vault's keys.
+TEST(Files, ASecretIsNeverGivenAwayWhileOtherFilesKeepTheirOwner)
+{
+    if (!canActAsOtherUser())
+        GTEST_SKIP() << "another user can only be played by root";
+    const QString folder = homePath("strangers");
+    const QString plain = putFile(folder + "/plain", "old");
+    const QString secret = putFile(folder + "/secret", "old");
+    for (const QString& path : {folder, plain, secret})
+        ASSERT_EQ(chown(qPrintable(path), OtherUser::id, OtherUser::id), 0);
+    ASSERT_EQ(chmod(qPrintable(plain), 0640), 0);
+    ASSERT_EQ(chmod(qPrintable(secret), 0644), 0);
+
+    ASSERT_TRUE(writeFile(plain, "new"));
+    ASSERT_TRUE(writeFile(secret, "new", {.secret = true}));
+
+    EXPECT_EQ(QFileInfo(plain).ownerId(), OtherUser::id);
+    EXPECT_EQ(QFileInfo(plain).groupId(), OtherUser::id);
+    EXPECT_EQ(modeOf(plain), 0640u);
+    EXPECT_EQ(QFileInfo(secret).ownerId(), 0u);
+    EXPECT_EQ(modeOf(secret), 0600u);
+    EXPECT_EQ(contentOf(secret), "new");
+
+    // A file system that gives every file one owner: the secret is not written at all.
+    nameCopiesFromTheStart(
+        [](const QString& copy) { ASSERT_EQ(chown(qPrintable(copy), OtherUser::id, OtherUser::id), 0); });
+    const Result<> refused = writeFile(secret, "newer", {.secret = true});
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message,
+              "Cannot write " + secret + ": the file system there cannot keep it the writer's alone");
+    EXPECT_EQ(contentOf(secret), "new");
+    EXPECT_EQ(filesIn(folder), (QStringList{"plain", "secret"}));
 }
 
 // Another user's folder in /tmp, which that user swaps for a link of theirs meanwhile, must never lead a save through
