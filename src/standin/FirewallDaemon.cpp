@@ -90,7 +90,11 @@ Answer FirewallDaemon::withFile(const Request& request, Result<> (FirewallDaemon
     return request.with<SettingsFilePath>([&](const SettingsFilePath& file) -> Answer {
         if (!file.path.startsWith('/')) // The sender's working folder is not ours.
             return Error{"the path is not absolute"};
-        return oneWay((this->*action)(QFile::decodeName(file.path)));
+        // A name that is not valid text would come back from the text with other bytes: another file.
+        const QString path = QFile::decodeName(file.path);
+        if (QFile::encodeName(path) != file.path)
+            return Error{"the path is not valid text"};
+        return oneWay((this->*action)(path));
     });
 }
 

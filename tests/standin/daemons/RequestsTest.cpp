@@ -4,9 +4,11 @@
 #include "model/records/Predefined.h"
 #include "model/system/TrafficBlock.h"
 #include "platform/Clock.h"
+#include "platform/FileDescriptor.h"
 #include "platform/Notifications.h"
 #include "platform/Paths.h"
 #include "standin/state/Store.h"
+#include "support/OtherUser.h"
 #include "support/Testing.h"
 #include "support/standin/Standin.h"
 
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -312,6 +315,67 @@ TEST_F(Requests, AnExportToAnotherUsersLinkInASharedFolderIsRefused)
     EXPECT_TRUE(QFileInfo(shared + "/settings.fenl").isSymLink());
     EXPECT_THAT(standin.errorOutput().toStdString(),
                 testing::HasSubstr("/tmp/settings.fenl: it is a link that another user made in a shared folder"));
+}
+
+// The daemon runs as root, which may give a file away: the user whose file an export replaced would read the vault's
+// keys.
+TEST_F(Requests, AnExportOverAnotherUsersFileIsTheDaemonsAlone)
+{
+    if (!canActAsOtherUser())
+        GTEST_SKIP() << "another user can only be played by root";
+    for (const mode_t folderMode : {01777, 0755}) {
+        SCOPED_TRACE(folderMode);
+        const QString folder = homePath(QString("strangers %1").arg(folderMode, 0, 8));
+        const QString file = putFile(folder + "/s.fenl", "old");
+        ASSERT_EQ(chmod(qPrintable(file), 0644), 0);
+        for (const QString& path : {folder, file})
+            ASSERT_EQ(chown(qPrintable(path), OtherUser::id, OtherUser::id), 0);
+        ASSERT_EQ(chmod(qPrintable(folder), folderMode), 0);
+
+        client.FLMPExportSettings(file);
+        standin.sync();
+
+        EXPECT_NE(contentOf(file), "old");
+        struct stat exported {};
+        ASSERT_EQ(stat(qPrintable(file), &exported), 0);
+        EXPECT_EQ(exported.st_uid, 0u);
+        EXPECT_EQ(exported.st_mode & 07777, 0600u);
+        const FileDescriptor opened(open(qPrintable(folder), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        OtherUser stranger([&] { return openat(opened.get(), "s.fenl", O_RDONLY | O_CLOEXEC) < 0 && errno == EACCES; });
+        EXPECT_TRUE(stranger.succeeded()) << "the other user could open the export";
+    }
+}
+
+// Such a name would come back from the text as another: the request would write, or read, another file.
+TEST_F(Requests, APathThatIsNotValidTextIsRefused)
+{
+    const QString folder = homePath("bad");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray bad = QFile::encodeName(folder) + "/bad\xff\xfe.fenl";
+    const QString lookalike = folder + "/bad\uFFFD\uFFFD.fenl";
+    client.FLMPDuplicateConfiguration("Default", "Travel");
+    client.FLMPExportSettings(lookalike);
+    client.FLMPDeleteConfiguration("Travel");
+    standin.sync();
+    // An export replaces the file whole, with a new one.
+    const auto fileNumber = [&] {
+        struct stat status {};
+        return stat(qPrintable(lookalike), &status) == 0 ? status.st_ino : 0;
+    };
+    const ino_t exported = fileNumber();
+    ASSERT_NE(exported, 0u);
+
+    for (const MessageId id : {MessageId::ImportSettings, MessageId::ExportSettings})
+        ask(qint32(id), Serialize(SettingsFilePath{bad}));
+    standin.sync();
+
+    EXPECT_NE(access(bad.constData(), F_OK), 0);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_EQ(fileNumber(), exported) << "the export was written under another name";
+    EXPECT_EQ(configurations(), "Default*");
+    for (const char* refused :
+         {"ignored request 40: the path is not valid text", "ignored request 39: the path is not valid text"})
+        EXPECT_TRUE(standin.errorOutput().contains(refused)) << refused;
 }
 
 TEST_F(Requests, BadRequestsAreLoggedAndChangeNothing)
