@@ -39,7 +39,8 @@ Result<> writeFile(const QString& path, QByteArrayView content, const WriteOptio
 
 /// Why `writeFile` could not replace this file now, with the same text: the path cannot be followed, or the file is no
 /// regular file, is another user's in a shared folder, or it or its folder cannot be written. A file that is not there
-/// yet, or whose folder is missing, is no reason.
+/// yet, or whose folder is missing, is no reason; nor is what only the write's copy shows, a file system that cannot
+/// keep a secret private.
 Result<> checkReplaceable(const QString& path);
 
 /// Removes what writes of this file left beside it when they were cut short, and only that: never the file of a write
