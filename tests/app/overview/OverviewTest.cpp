@@ -149,6 +149,11 @@ TEST_F(Overview, LinksOpenTheirPanesAlsoWhenLocked)
     dragTo(link, inside);
     releaseAt(link, inside);
     EXPECT_EQ(navigator.calls.mid(2), QStringList{"showPane 101"});
+
+    auto& trojans = find<TAOverviewLinkView>(view(), "IBtrojanLink_");
+    trojans.setFocus();
+    QTest::keyClick(&trojans, Qt::Key_Return);
+    EXPECT_EQ(navigator.calls.mid(3), QStringList{"showPane 2"}) << "Return opens a focused link";
 }
 
 TEST_F(Overview, FollowsTheApplicationFilterWhenItIsSwitchedElsewhere)
