@@ -13,6 +13,13 @@ void showReadState(ListView& list, bool read)
                                  : text("This list could not be read from the firewall daemon.", "Fenlock"));
 }
 
+void showSettingsNotRead(ListView& list)
+{
+    list.setUnavailableHint(text("The settings could not be read from the firewall daemon. The rules of the firewall "
+                                 "mode are shown once they have been read.",
+                                 "Fenlock"));
+}
+
 void showReadState(QLabel& line, bool read)
 {
     line.setTextFormat(Qt::PlainText);

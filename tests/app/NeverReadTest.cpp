@@ -41,6 +41,8 @@ std::unique_ptr<FLTabViewController> make(PaneContext& context)
 const QString listNotRead = "This list could not be read from the firewall daemon.";
 const QString settingsNotRead =
     "These settings could not be read from the firewall daemon. They can be changed once they have been read.";
+const QString modeNotRead = "The settings could not be read from the firewall daemon. The rules of the firewall mode "
+                            "are shown once they have been read.";
 
 const std::vector<Gated>& gatedPanes()
 {
@@ -48,7 +50,7 @@ const std::vector<Gated>& gatedPanes()
         {"rules",
          make<FLGeneralController>,
          "IBarray_",
-         listNotRead,
+         modeNotRead,
          {"IBmatrix_", "IBadd_", "IBaddSet_", "IBassistant_"}},
         {"options",
          make<FLOptionsController>,
@@ -161,6 +163,30 @@ TEST_F(NeverRead, EachPaneSaysSoAndKeepsItsControlsOffUntilTheDaemonAnswers)
         EXPECT_EQ(said(gated, pane.view()), QString());
         EXPECT_EQ(enabledControls(gated, pane.view()), gated.controls);
     }
+}
+
+// The settings say which list the rule list shows.
+TEST_F(NeverRead, TheRuleListSaysThatTheSettingsWereNotReadWhenItsListWas)
+{
+    setFirewallMode(FirewallMode::ClientOnly);
+    standin.kill();
+    context.load();
+    standin.start();
+    context.records.MPGetWarehouse();
+    context.records.MPGetFirewall();
+    context.records.MPGetPredefinedFirewall();
+    FLGeneralController rules(context);
+    rules.initTabViewValues();
+    auto& list = find<ListView>(rules.view(), "IBarray_");
+    EXPECT_EQ(list.unavailableHint(), modeNotRead);
+    EXPECT_EQ(list.model()->rowCount(), 0);
+
+    context.records.MPGetSettings();
+    rules.initTabViewValues();
+    EXPECT_TRUE(list.unavailableHint().isEmpty());
+    const int shown = context.records.gPredefinedFirewall->at(size_t(FirewallMode::ClientOnly)).rules.count();
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(list.model()->rowCount(), shown);
 }
 
 // The sets of the other modes are read apart from the settings.

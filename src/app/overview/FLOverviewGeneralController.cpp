@@ -50,11 +50,22 @@ void FLOverviewGeneralController::applicationListChanged()
 void FLOverviewGeneralController::initTabViewValues()
 {
     updateStopAndFriendLists();
+    const Cached<FLFilteredApplicationList>& applications = records().gFilteredApplicationList;
+    form_.IBapplicationState_->setText(applications.isLoaded()
+                                           ? onOffText(applications->mode.has(FLFilteredApplicationList::Mode::On))
+                                           : notReadText());
+    form_.IBcleaningState_->setText(lastCleaningText(defaults()));
+    form_.IBcookiesCleaningState_->setText(lastPurgeText(defaults()));
+    if (const auto lastCheck = readLastCheck())
+        form_.IBlastCheckState_->setText(formatDate(*lastCheck, shortDateFormat(defaults())));
+    if (const auto info = RWGetProductUpdateInfo(codes::application, codes::firewallDaemon))
+        form_.IBlastVersionState_->setText(updateText(*info));
+
     if (!records().gSettings.isLoaded()) {
-        for (QLabel* label :
-             {form_.IBfirewallState_, form_.IBtrojansState_, form_.IBalertState_, form_.IBapplicationState_,
-              form_.IBdataState_, form_.IBbannerState_, form_.IBcookiesState_, form_.IBinfoState_})
+        for (QLabel* label : {form_.IBfirewallState_, form_.IBtrojansState_, form_.IBalertState_, form_.IBdataState_,
+                              form_.IBbannerState_, form_.IBcookiesState_, form_.IBinfoState_})
             label->setText(notReadText());
+        showFirewallPicture(std::nullopt);
         return;
     }
     const FLSettings& settings = *records().gSettings;
@@ -62,28 +73,26 @@ void FLOverviewGeneralController::initTabViewValues()
     showFirewallPicture(settings.firewallMode);
     form_.IBtrojansState_->setText(onOffText(settings.options.has(SettingsOption::TrojanFilter)));
     form_.IBalertState_->setText(alertListText(settings.options));
-    const Cached<FLFilteredApplicationList>& applications = records().gFilteredApplicationList;
-    form_.IBapplicationState_->setText(applications.isLoaded()
-                                           ? onOffText(applications->mode.has(FLFilteredApplicationList::Mode::On))
-                                           : notReadText());
     form_.IBdataState_->setText(onOffText(settings.filterSwitches.has(FilterSwitch::Data)));
     form_.IBbannerState_->setText(onOffText(settings.filterSwitches.has(FilterSwitch::Ads)));
-    form_.IBcleaningState_->setText(lastCleaningText(defaults()));
     form_.IBcookiesState_->setText(onOffText(settings.surfSwitches.has(SurfSwitch::StopCookies)));
     form_.IBinfoState_->setText(onOffText(settings.surfSwitches.has(SurfSwitch::HideInformation) &&
                                           settings.surfSwitches.has(SurfSwitch::HideReferer)));
-    form_.IBcookiesCleaningState_->setText(lastPurgeText(defaults()));
-    if (const auto lastCheck = readLastCheck())
-        form_.IBlastCheckState_->setText(formatDate(*lastCheck, shortDateFormat(defaults())));
-    if (const auto info = RWGetProductUpdateInfo(codes::application, codes::firewallDaemon))
-        form_.IBlastVersionState_->setText(updateText(*info));
 }
 
-void FLOverviewGeneralController::showFirewallPicture(FirewallMode mode)
+// A mode that was never read shows no picture; the row keeps its place, so that nothing moves when it comes.
+void FLOverviewGeneralController::showFirewallPicture(std::optional<FirewallMode> mode)
 {
-    form_.IBfirewallMac_->setPicture(macPictureName(mode));
-    form_.IBfirewallArrow_->setPicture(arrowPictureName(animationSet_, mode));
-    form_.IBfirewallArrow_->setToolTip(firewallModeText(mode));
+    if (!mode) {
+        for (PictureLabel* label : {form_.IBfirewallMac_, form_.IBfirewallArrow_, form_.IBfirewallEarth_})
+            label->setIcon({});
+        form_.IBfirewallArrow_->setToolTip({});
+        return;
+    }
+    form_.IBfirewallMac_->setPicture(macPictureName(*mode));
+    form_.IBfirewallArrow_->setPicture(arrowPictureName(animationSet_, *mode));
+    form_.IBfirewallArrow_->setToolTip(firewallModeText(*mode));
+    form_.IBfirewallEarth_->setPicture(networkPictureName());
 }
 
 void FLOverviewGeneralController::updateStopAndFriendLists()

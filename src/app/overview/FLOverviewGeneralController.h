@@ -25,7 +25,7 @@ public:
 private:
     void updateGaugeOverview();
     void applicationListChanged();
-    void showFirewallPicture(FirewallMode mode);
+    void showFirewallPicture(std::optional<FirewallMode> mode);
 
     OverviewForm form_;
     QVariant animationSet_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/overview/OverviewTexts.h"
 #include "app/overview/OverviewWidgets.h"
 #include "kit/forms/Layout.h"
 #include "kit/forms/PictureLabel.h"
@@ -52,7 +53,7 @@ struct OverviewForm : QWidget {
 
     FL_WIDGET(PictureLabel, IBfirewallMac_, "mac only", 48);
     FL_WIDGET(PictureLabel, IBfirewallArrow_, QString(), 48);
-    FL_WIDGET(PictureLabel, IBfirewallEarth_, "Network Internet", 48);
+    FL_WIDGET(PictureLabel, IBfirewallEarth_, networkPictureName(), 48);
     FL_WIDGET(FLGaugeView2, IBgaugeIn_, context, TrafficDirection::In);
     FL_WIDGET(FLGaugeView2, IBgaugeOut_, context, TrafficDirection::Out);
     FL_WIDGET(PictureLabel, IBinLabel_, "in", 16);

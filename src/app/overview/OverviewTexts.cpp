@@ -120,4 +120,9 @@ QString arrowPictureName(const QVariant& animationSet, FirewallMode mode)
     return mode == FirewallMode::NoNetwork ? stem : stem + '1';
 }
 
+QString networkPictureName()
+{
+    return "Network Internet";
+}
+
 } // namespace fenlock

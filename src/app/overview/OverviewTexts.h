@@ -31,9 +31,10 @@ QString hostCountText(int count);
 /// In place of what a record would show that was never read.
 QString notReadText();
 
-/// The pictures that show a mode: what the Mac is, and what passes to the network. The arrow is none for a mode that
-/// the list has no picture for.
+/// The pictures that show a mode: what the Mac is, what passes, and the network. The arrow is none for a mode that the
+/// list has no picture for.
 QString macPictureName(FirewallMode mode);
 QString arrowPictureName(const QVariant& animationSet, FirewallMode mode);
+QString networkPictureName();
 
 } // namespace fenlock

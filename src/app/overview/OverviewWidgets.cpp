@@ -21,7 +21,7 @@ constexpr double levelRadius = 4;
 
 } // namespace
 
-TAOverviewLinkView::TAOverviewLinkView(const QString& title, int tag) : FLControl(nullptr), tag_(tag)
+TAOverviewLinkView::TAOverviewLinkView(const QString& title, int tag) : LinkControl(nullptr), tag_(tag)
 {
     setStringValue(title);
     if (tag == caption) {
@@ -41,7 +41,7 @@ void TAOverviewLinkView::mousePressEvent(QMouseEvent* event)
 {
     if (tag_ == caption)
         return event->ignore();
-    FLControl::mousePressEvent(event);
+    LinkControl::mousePressEvent(event);
 }
 
 void TAOverviewLinkView::drawRect(QPainter& painter)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/controls/FLControl.h"
+#include "kit/controls/Links.h"
 #include "monitoring/traffic/FLGaugeView.h"
 
 #include <QLabel>
@@ -9,7 +9,7 @@ namespace fenlock {
 
 /// A text that opens the pane of its tag (tab × 100 + place) when clicked, underlined under the pointer. With the tag
 /// `caption` it is a plain label that takes no clicks.
-class TAOverviewLinkView : public FLControl {
+class TAOverviewLinkView : public LinkControl {
     Q_OBJECT
 
 public:

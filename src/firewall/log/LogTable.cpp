@@ -45,6 +45,7 @@ std::vector<TableColumn> logColumns()
     TableColumn& level = columns[size_t(LogColumn::Level)];
     level.kind = TableColumn::Picture;
     level.minWidth = 24;
+    level.titleGivesWay = true;
     // On narrow paper too, a date or an address stays whole.
     columns[size_t(LogColumn::Date)].minWidth = 120;
     // Every address reads whole, sorted by any column.
@@ -55,12 +56,13 @@ std::vector<TableColumn> logColumns()
     for (const LogColumn number : {LogColumn::SourcePort, LogColumn::DestinationPort})
         columns[size_t(number)].alignment = Qt::AlignRight;
     // Their short texts need less than their titles, which hold them: what the titles leave goes to the kind. Short
-    // of room, the titles are shortened to what the columns usually hold before the kind gives way.
+    // of room, the titles are shortened to what the columns usually hold before the kind gives way; the level's to
+    // its picture. An interface is named as this platform names it, such as "wlan0" or "enp3s0".
     for (const auto& [brief, usual] : {std::pair{LogColumn::Protocol, "ICMP"},
                                        {LogColumn::SourcePort, "65535"},
                                        {LogColumn::DestinationPort, "65535"},
                                        {LogColumn::Flags, "AS"},
-                                       {LogColumn::Interface, "eth0"}}) {
+                                       {LogColumn::Interface, "enp3s0"}}) {
         columns[size_t(brief)].minWidth = level.minWidth;
         columns[size_t(brief)].widestText = usual;
     }

@@ -154,7 +154,11 @@ void FLGeneralController::tableViewSelectionDidChange()
 void FLGeneralController::updateButtons()
 {
     form_.IBmatrix_->setEnabled(!locked() && records().gSettings.isLoaded());
-    showReadState(*form_.IBarray_, table_.isRead());
+    // The settings choose which list is shown: while they are unread, no list is, however many were read.
+    if (records().gSettings.isLoaded())
+        showReadState(*form_.IBarray_, table_.isRead());
+    else
+        showSettingsNotRead(*form_.IBarray_);
     const qsizetype selected = selectedRows().size();
     form_.IBadd_->setEnabled(canEdit());
     form_.IBaddSet_->setEnabled(canEdit());

@@ -1,6 +1,5 @@
 #include "kit/controls/TAURLView.h"
 
-#include "kit/controls/Links.h"
 #include "kit/look/Fonts.h"
 #include "kit/look/Shapes.h"
 
@@ -14,7 +13,7 @@ constexpr QMargins focusRoom(4, 2, 4, 2);
 
 } // namespace
 
-TAURLView::TAURLView(QWidget* parent) : FLControl(parent)
+TAURLView::TAURLView(QWidget* parent) : LinkControl(parent)
 {
     QFont underlined = scaled(font(), 0.9);
     underlined.setUnderline(true);

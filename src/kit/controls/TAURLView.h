@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kit/controls/FLControl.h"
+#include "kit/controls/Links.h"
 
 namespace fenlock {
 
 /// A link that opens its address in the application registered for it.
-class TAURLView : public FLControl {
+class TAURLView : public LinkControl {
     Q_OBJECT
 
 public:

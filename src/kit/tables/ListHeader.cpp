@@ -308,7 +308,8 @@ int ListHeader::contentWidth(int section) const
 // which then makes room for the sort arrow.
 int ListHeader::shortenedWidth(int section) const
 {
-    return columns_[size_t(section)].widestText.isEmpty() ? leastWidth(section, false) : contentWidth(section);
+    const TableColumn& column = columns_[size_t(section)];
+    return column.widestText.isEmpty() && !column.titleGivesWay ? leastWidth(section, false) : contentWidth(section);
 }
 
 void ListHeader::userResized(int section, int size)

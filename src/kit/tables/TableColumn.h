@@ -33,6 +33,9 @@ struct TableColumn {
     /// than to hold it, nor than its title with the sort arrow; when the growing columns would have to give way, the
     /// title is shortened first, down to this text.
     QString widestText;
+    /// For a column without text, such as one of pictures: when the growing columns would have to give way, its
+    /// title is shortened first, as that of a column with a `widestText` is, down to `minWidth`.
+    bool titleGivesWay = false;
     int maxWidth = 2000;
     /// Judges the typing in an editable column.
     std::shared_ptr<const Formatter> formatter;

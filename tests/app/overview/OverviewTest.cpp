@@ -79,6 +79,40 @@ TEST_F(Overview, WhatWasNeverReadSaysSo)
     EXPECT_EQ(shown("IBfriendListState_"), "   No hosts");
 }
 
+// The cleaning, the purge, the updates and the application filter are none of the settings.
+TEST_F(Overview, WithTheSettingsNeverReadItShowsWhatWasReadAndNoModePicture)
+{
+    ASSERT_TRUE(writeLastCheck(1'800'000'000));
+    standin.kill();
+    open();
+    const QRect place = find(view(), "IBfirewallArrow_").geometry();
+    standin.start();
+    context.records.MPGetFilteredApplicationList();
+    pane->initTabViewValues();
+    for (const char* label : {"IBfirewallState_", "IBtrojansState_", "IBalertState_", "IBdataState_", "IBbannerState_",
+                              "IBcookiesState_", "IBinfoState_"})
+        EXPECT_EQ(shown(label), "Not read") << label;
+    EXPECT_EQ(shown("IBapplicationState_"), "Off");
+    EXPECT_EQ(shown("IBcleaningState_"), "No cleaning done");
+    EXPECT_EQ(shown("IBcookiesCleaningState_"), "No purge done");
+    EXPECT_EQ(shown("IBlastCheckState_"), "01/15/2027");
+    EXPECT_EQ(shown("IBlastVersionState_"), productVersion());
+    const auto pictures = [this] {
+        QStringList names;
+        for (const char* name : {"IBfirewallMac_", "IBfirewallArrow_", "IBfirewallEarth_"})
+            names << find<PictureLabel>(view(), name).pictureName();
+        return names;
+    };
+    EXPECT_EQ(pictures(), QStringList({"", "", ""}));
+    EXPECT_TRUE(find(view(), "IBfirewallArrow_").toolTip().isEmpty());
+
+    context.records.MPGetSettings();
+    pane->initTabViewValues();
+    EXPECT_EQ(shown("IBfirewallState_"), "No restrictions");
+    EXPECT_EQ(pictures(), QStringList({"mac only", "Arrow Open 1", "Network Internet"}));
+    EXPECT_EQ(find(view(), "IBfirewallArrow_").geometry(), place) << "the pictures take the place that was kept";
+}
+
 TEST_F(Overview, ACountIsWrittenOnlyWhenItChanges)
 {
     open();
@@ -115,6 +149,11 @@ TEST_F(Overview, LinksOpenTheirPanesAlsoWhenLocked)
     dragTo(link, inside);
     releaseAt(link, inside);
     EXPECT_EQ(navigator.calls.mid(2), QStringList{"showPane 101"});
+
+    auto& trojans = find<TAOverviewLinkView>(view(), "IBtrojanLink_");
+    trojans.setFocus();
+    QTest::keyClick(&trojans, Qt::Key_Return);
+    EXPECT_EQ(navigator.calls.mid(3), QStringList{"showPane 2"}) << "Return opens a focused link";
 }
 
 TEST_F(Overview, FollowsTheApplicationFilterWhenItIsSwitchedElsewhere)

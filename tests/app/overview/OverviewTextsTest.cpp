@@ -63,7 +63,7 @@ TEST(OverviewTexts, TellTheLatestCleaningAndPurge)
     const qint64 fiveMinutesAgo = currentTime() - 300;
     defaults.setValue("Last Firefox All cookies Deletion", 0);
     defaults.setValue("lastCookieFilesDelete", fiveMinutesAgo);
-    EXPECT_EQ(lastPurgeText(defaults), "Last purge:  " + formatDate(currentTime(), shortDateFormat(defaults)));
+    EXPECT_EQ(lastPurgeText(defaults), "Last purge:  " + formatDate(fiveMinutesAgo, shortDateFormat(defaults)));
     defaults.setValue("Last Safari All cookies Deletion", 9000);
     defaults.setValue("Last Opera All cookies Deletion", 8000);
     EXPECT_EQ(lastPurgeTime(defaults), 9000);

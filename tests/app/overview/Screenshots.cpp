@@ -26,5 +26,17 @@ TEST_F(Screenshots, OverviewNeverRead)
     screenshot(view(), "overview-never-read");
 }
 
+TEST_F(Screenshots, OverviewSettingsNeverRead)
+{
+    standin.kill();
+    open();
+    standin.start();
+    context.records.MPGetStopList();
+    context.records.MPGetFriendList();
+    context.records.MPGetFilteredApplicationList();
+    pane->initTabViewValues();
+    screenshot(view(), "overview-settings-never-read");
+}
+
 } // namespace
 } // namespace fenlock

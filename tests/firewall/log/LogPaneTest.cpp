@@ -1,5 +1,6 @@
 #include "firewall/log/LogPaneTest.h"
 
+#include "kit/look/Metrics.h"
 #include "kit/tables/CellDelegate.h"
 #include "platform/NameLookup.h"
 
@@ -196,13 +197,13 @@ TEST_F(LogPaneTest, TheAdvancedColumnsKeepALayoutOfTheirOwn)
     EXPECT_EQ(cellText(table(), 0, "Source Address"), "203.0.113.66");
     // At the pane's least size the kind, which people read, stays in view: the narrow columns give way first, but
     // only as far as their titles and the dates and addresses stay whole, with the sort arrow where it is; then the
-    // titles of the narrow columns are shortened to what the columns usually hold.
+    // titles of the narrow columns are shortened to what the columns usually hold, the level's to its picture.
     settle();
     const std::map<QString, QString> usual{{"Protocol", "ICMP"},
                                            {"Source Port", "65535"},
                                            {"Destination Port", "65535"},
                                            {"Flags", "AS"},
-                                           {"Interface", "eth0"}};
+                                           {"Interface", "enp3s0"}};
     for (const QString sorted : {"", "Date", "Protocol"}) {
         if (!sorted.isEmpty())
             clickTitle(table(), sorted);
@@ -216,6 +217,10 @@ TEST_F(LogPaneTest, TheAdvancedColumnsKeepALayoutOfTheirOwn)
         for (const TableColumn& column : shown) {
             if (const auto brief = usual.find(column.identifier); brief != usual.end()) {
                 EXPECT_GE(column.width, cellWidthForText(table().font(), brief->second)) << column.title.toStdString();
+                continue;
+            }
+            if (column.identifier == "Level") {
+                EXPECT_GE(column.width, metrics::smallPicture + 8);
                 continue;
             }
             const int section = header.logicalIndex(int(&column - shown.data()));
@@ -355,8 +360,9 @@ TEST_F(LogPaneTest, AtTheDefaultSizeTheUsualEventsReadWhole)
 
     click(box("IBdisplayAdvanced_"));
     settle();
-    expectWhole("Kind diet", {"Blocked (Block the rest)", "Stopped after an attack", "Added to Trusted Group",
-                              "Added to Stop List"});
+    // With every advanced column the event has what the whole dates, addresses and interface names and the short
+    // columns' usual texts leave: there the shorter usual events read whole.
+    expectWhole("Kind diet", {"Added to Stop List"});
     ListHeader& header = *table().header();
     const std::vector<TableColumn> shown = header.tableColumns();
     // The columns reach the edge: the zoom button stands over the last title's end, not over a band of every row.
@@ -369,33 +375,43 @@ TEST_F(LogPaneTest, AtTheDefaultSizeTheUsualEventsReadWhole)
               zoom.left());
 }
 
-TEST_F(LogPaneTest, AtTheDefaultSizeAnAddressOf15CharactersReadsWholeSortedByAnyColumn)
+// This platform names interfaces such as "enp3s0" and "wlan0".
+TEST_F(LogPaneTest, AtTheDefaultSizeAnAddressOf15CharactersAndAnInterfaceOf6ReadWholeSortedByAnyColumn)
 {
     constexpr quint32 far = 0xCB717FA6;  // 203.113.127.166
     constexpr quint32 near = 0xC69764C8; // 198.151.100.200
     std::vector<FLLogRecord> records;
-    for (quint16 id = 1; id <= 40; ++id)
-        records.push_back(id % 2 ? packet(id, 0x403, 100 * id, far, near) : packet(id, 0x401, 100 * id, near, far));
+    for (quint16 id = 1; id <= 40; ++id) {
+        FLLogRecord record = id % 2 ? packet(id, 0x403, 100 * id, far, near) : packet(id, 0x401, 100 * id, near, far);
+        record.interface = "enp3s";
+        records.push_back(record);
+    }
     writeLog(records);
     context.defaults.setValue("Displayed Log Info", 0x17);
     open();
     poll();
     ASSERT_EQ(shownColumns(table()), advancedColumns);
     ASSERT_TRUE(table().verticalScrollBar()->isVisible());
-    const int whole = cellWidthForText(table().font(), "203.113.127.166");
+    const std::map<QString, int> whole{{"Source Address", cellWidthForText(table().font(), "203.113.127.166")},
+                                       {"Destination Address", cellWidthForText(table().font(), "203.113.127.166")},
+                                       {"Interface", cellWidthForText(table().font(), "enp3s0")}};
     for (const QString& sorted : advancedColumns) {
         SCOPED_TRACE(sorted.toStdString());
         clickTitle(table(), sorted);
         const std::vector<TableColumn> shown = table().header()->tableColumns();
-        for (const char* address : {"Source Address", "Destination Address"}) {
-            const auto column = std::ranges::find(shown, QString(address), &TableColumn::identifier);
+        for (const auto& [identifier, width] : whole) {
+            const auto column = std::ranges::find(shown, identifier, &TableColumn::identifier);
             ASSERT_NE(column, shown.end());
-            EXPECT_GE(column->width, whole) << address;
+            EXPECT_GE(column->width, width) << identifier.toStdString();
         }
-        EXPECT_GE(shown.back().width, cellWidthForText(table().font(), "Blocked (Block the rest)"));
+        EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0,
+                                  [](int sum, const TableColumn& column) { return sum + column.width; }),
+                  table().viewport()->width())
+            << "the event has the rest";
         EXPECT_FALSE(table().horizontalScrollBar()->isVisible());
     }
     EXPECT_EQ(cellText(table(), 0, "Source Address"), "203.113.127.166");
+    EXPECT_EQ(cellText(table(), 0, "Interface"), "enp3s0");
     EXPECT_EQ(table().model()->headerData(int(LogColumn::Protocol), Qt::Horizontal, Qt::ToolTipRole), "Protocol");
 }
 

@@ -32,6 +32,18 @@ TEST_F(Screenshots, RulesNeverRead)
     screenshot(view(), "rules-never-read");
 }
 
+TEST_F(Screenshots, RulesSettingsNeverRead)
+{
+    standin.kill();
+    open();
+    standin.start();
+    context.records.MPGetWarehouse();
+    context.records.MPGetFirewall();
+    context.records.MPGetPredefinedFirewall();
+    pane->initTabViewValues();
+    screenshot(view(), "rules-settings-never-read");
+}
+
 TEST_F(Screenshots, RuleEditor)
 {
     open();

@@ -41,6 +41,20 @@ TEST_F(Links, ALinkViewOpensOnlyAValidAddress)
     EXPECT_EQ(log.lines().filter("Not a valid URL").size(), 2);
 }
 
+TEST_F(Links, AFocusedLinkOpensOnReturnEnterAndSpace)
+{
+    TAURLView link;
+    link.setUrl("https://example.org/help");
+    showWindow(link);
+    link.setFocus();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                         {Qt::Key_Enter, Qt::KeypadModifier},
+                                         {Qt::Key_Space, Qt::NoModifier}})
+        QTest::keyClick(&link, key, modifiers);
+    QTest::keyClick(&link, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(opened("https://example.org/help\nhttps://example.org/help\nhttps://example.org/help\n"));
+}
+
 TEST_F(Links, ATextViewShowsACursorOverEachLinkAndOpensIt)
 {
     NSTextViewWithLinks view;
