@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QStringList>
 
@@ -41,10 +42,12 @@ int runsOfUnmarked(const std::vector<bool>& marked)
     return runs;
 }
 
-/// Names are weighed without their case, as the collator's keys would not do in every locale.
+/// Names are weighed without their case, as the collator's keys would not do in every locale. The C locale has no
+/// collation of its own, and a collator for it compares characters one by one, ignoring the numeric mode: the root
+/// collation, which English uses unchanged, takes its place.
 QCollator nameCollator()
 {
-    QCollator names;
+    QCollator names(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
     names.setNumericMode(true);
     return names;
 }

@@ -1,9 +1,11 @@
 #include "kit/prompts/FolderListing.h"
+#include "kit/prompts/FolderReading.h"
 #include "support/Testing.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -120,6 +122,31 @@ TEST_F(Listing, ComparesEachReadingWithTheRowsShown)
     EXPECT_EQ(names.size(), 303);
     EXPECT_THAT(names.first(3), ElementsAre("made", "file 002", "file 003"));
     EXPECT_THAT(names.last(3), ElementsAre("odd\uFFFD", "odd\uFFFD", "renamed"));
+}
+
+// In the C locale, which has no collation of its own, "Entry 10" came before "entry 2".
+TEST(FolderOrder, DigitsCountAsNumbersWithoutCaseInEveryLocale)
+{
+    const QStringList ordered{"entry 1", "Entry 02", "entry 2", "ENTRY 3b", "Entry 10", "entry 21", "Entry 100"};
+    const QString folder = homePath("entries");
+    for (const QString& name : ordered)
+        putFile(folder + '/' + name);
+    const QLocale system;
+    const auto restored = qScopeGuard([&] { QLocale::setDefault(system); });
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English), QLocale(QLocale::German)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        const FolderContent content = readFolder({.folder = folder}, {});
+        QStringList names;
+        for (const FolderEntry& entry : content.entries)
+            names << entry.name;
+        EXPECT_EQ(names, ordered);
+        for (size_t row = 0; row < content.entries.size(); ++row) {
+            std::vector<FolderEntry> others = content.entries;
+            others.erase(others.begin() + qsizetype(row));
+            EXPECT_EQ(insertionRow(others, content.entries[row], {}), int(row)) << names[qsizetype(row)].toStdString();
+        }
+    }
 }
 
 TEST_F(Listing, SaysWhyAFolderCannotBeRead)
