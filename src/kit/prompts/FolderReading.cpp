@@ -235,16 +235,14 @@ bool isIllegible(const QString& path)
 {
     if (!path.contains(QChar::ReplacementCharacter))
         return false;
-    if (!QFileInfo::exists(path))
-        return true;
     const QStringList parts = path.split('/');
     for (qsizetype part = 1; part < parts.size(); ++part) {
         if (!parts[part].contains(QChar::ReplacementCharacter))
             continue;
         const QString above = parts.first(part).join('/');
         DIR* folder = opendir(QFile::encodeName(above.isEmpty() ? "/" : above).constData());
-        if (!folder)
-            return true;
+        if (!folder) // Nothing there is listed, so nothing there can have been taken from a list.
+            return false;
         bool shown = false;
         while (const dirent* found = readdir(folder)) {
             const QByteArray name(found->d_name);

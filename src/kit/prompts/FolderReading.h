@@ -76,8 +76,8 @@ FolderContent readFolder(const FolderQuery& query, const std::stop_token& stop);
 std::optional<FolderEntry> readFolderEntry(const FolderQuery& query, const QString& name);
 
 /// Whether the path may be taken for that of an entry whose name is not valid text, which no path held as text names:
-/// a part of it has the marks that such a name is shown with, and there is no entry of that name, or its folder holds
-/// one that is shown so.
+/// a part of it has the marks that such a name is shown with, and its folder holds an entry that is shown so. Decided
+/// by the bytes: a mark that is a character of a name (U+FFFD as UTF-8) is valid text, whether the entry exists or not.
 bool isIllegible(const QString& path);
 
 /// Where `entry` goes among `entries`, which are in that order.

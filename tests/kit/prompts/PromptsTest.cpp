@@ -512,6 +512,23 @@ TEST_F(Prompting, ANameThatIsNotTextIsRefused)
     EXPECT_FALSE(QFileInfo::exists(homePath(file + ".txt")));
 }
 
+// A name that holds U+FFFD as a character is valid text, and names that file; only one that the folder shows for a
+// name that is not text is refused.
+TEST_F(Prompting, ANameThatHoldsTheMarkAsACharacterIsTaken)
+{
+    const QString existing = putFile(homePath("caf\uFFFD.fenl"));
+    ASSERT_EQ(QFile::encodeName(existing).right(11), "caf\xEF\xBF\xBD.fenl");
+    QDir().mkpath(homePath("folder \uFFFD"));
+    prompts.chooseFile("Export", "new caf\uFFFD");
+    chooseFileToSave(&window, {.prompt = "Export", .suffix = "fenl"}, note());
+    prompts.chooseFile("Import", "caf\uFFFD.fenl");
+    chooseFileToOpen(&window, {.prompt = "Import", .suffix = "fenl"}, note());
+    prompts.chooseFile("Select", "~/folder \uFFFD/inner \uFFFD");
+    chooseFileToSave(&window, {.prompt = "Select", .asksBeforeReplacing = false}, note());
+    prompts.wait();
+    EXPECT_THAT(chosen, ElementsAre(homePath("new caf\uFFFD.fenl"), existing, homePath("folder \uFFFD/inner \uFFFD")));
+}
+
 // A folder that could not be read showed as empty, without a word.
 TEST_F(Prompting, AChooserSaysWhyAFolderCannotBeRead)
 {
