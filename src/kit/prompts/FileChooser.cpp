@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateTime>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -176,13 +175,19 @@ void FileChooser::buildForm()
     nameLabel->setBuddy(name_);
     completeEntries(*name_, listing_)->setCaseSensitivity(Qt::CaseInsensitive);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    buttons->setObjectName("buttonBox");
-    acceptButton_ =
-        buttons->addButton(request_.prompt.isEmpty() ? text("Choose") : request_.prompt, QDialogButtonBox::AcceptRole);
+    // A row of our own: a button box passes its first button over as Tab goes through it.
+    auto* cancel = new QPushButton(text("Cancel"));
+    cancel->setObjectName("cancelButton");
+    acceptButton_ = new QPushButton(request_.prompt.isEmpty() ? text("Choose") : request_.prompt);
+    acceptButton_->setObjectName("acceptButton");
     acceptButton_->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &FileChooser::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &FileChooser::reject);
+    connect(acceptButton_, &QPushButton::clicked, this, &FileChooser::accept);
+    connect(cancel, &QPushButton::clicked, this, &FileChooser::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(metrics::spacing);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(acceptButton_);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(QMargins() + metrics::windowMargin);
@@ -202,7 +207,7 @@ void FileChooser::buildForm()
     int row = 3;
     if (request_.accessory)
         grid->addWidget(request_.accessory, row++, 0, 1, 2);
-    grid->addWidget(buttons, row, 0, 1, 2);
+    grid->addLayout(buttons, row, 0, 1, 2);
     grid->setRowStretch(1, 1);
     resize(720, 460);
 }

@@ -529,6 +529,33 @@ TEST_F(Prompting, ANameThatHoldsTheMarkAsACharacterIsTaken)
     EXPECT_THAT(chosen, ElementsAre(homePath("new caf\uFFFD.fenl"), existing, homePath("folder \uFFFD/inner \uFFFD")));
 }
 
+// A button box passed its first button over, so that Tab never reached Cancel.
+TEST_F(Prompting, TabGoesThroughEveryControlOfAChooser)
+{
+    QDir().mkpath(homePath("inner"));
+    prompts.handle("Export", [&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<FileChooser&>(dialog);
+        chooser.setDirectory(homePath("inner")); // so that Back can be used
+        auto& name = find<QLineEdit>(chooser, "fileNameEdit");
+        name.setFocus();
+        QStringList chain;
+        do {
+            press(chooser, "Tab");
+            chain << QApplication::focusWidget()->objectName();
+        } while (QApplication::focusWidget() != &name && chain.size() < 20);
+        EXPECT_THAT(chain, ElementsAre("cancelButton", "acceptButton", "lookInCombo", "backButton", "toParentButton",
+                                       "newFolderButton", "sidebar", "treeView", "fileNameEdit"));
+        press(chooser, "Shift+Tab");
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "treeView");
+        name.setFocus();
+        press(chooser, "Tab");
+        press(chooser, "Space");
+    });
+    chooseFileToSave(&window, {.prompt = "Export"}, note());
+    prompts.wait();
+    EXPECT_THAT(chosen, ElementsAre("cancelled")) << "Space on Cancel";
+}
+
 // A folder that could not be read showed as empty, without a word.
 TEST_F(Prompting, AChooserSaysWhyAFolderCannotBeRead)
 {
