@@ -6,6 +6,8 @@
 #include "support/ports/ScriptedPort.h"
 #include "support/widgets/Lists.h"
 
+#include <QLineEdit>
+
 namespace fenlock {
 namespace {
 
@@ -163,7 +165,8 @@ TEST_F(Shell, AnImportBringsBackWhatWasExported)
     EXPECT_FALSE(isSettingsFileOrFolder(putFile(homePath("notes.txt"))));
 }
 
-// The daemon does not answer an export: a file that it would refuse to write is refused before it is asked.
+// The daemon does not answer an export: a file that it would refuse to write is refused before it is asked, in the
+// chooser, which stays open so that another name can be given.
 TEST_F(Shell, AnExportToAFileThatCannotBeReplacedIsRefusedWithTheReason)
 {
     if (!canActAsOtherUser())
@@ -171,9 +174,14 @@ TEST_F(Shell, AnExportToAFileThatCannotBeReplacedIsRefusedWithTheReason)
     const QString victim = putFile(homePath("victim.fenl"), "victim's");
     const QString link = otherUsersSharedLink(victim, "office.fenl");
     launch();
-    prompts.chooseFile("Export", link);
-    prompts.answer("“office.fenl” already exists. Do you want to replace it?", "Replace");
-    prompts.answer("The settings cannot be exported to this file.");
+    prompts.handle("Export", [&](QDialog& chooser) {
+        find<QLineEdit>(chooser, "fileNameEdit").setText(link);
+        prompts.answer("This file can not be written.");
+        clickButton(chooser, "Export");
+        prompts.wait();
+        EXPECT_TRUE(chooser.isVisible());
+        chooser.reject();
+    });
     chooseFromMenu("Export Settings…");
     prompts.wait();
     EXPECT_EQ(prompts.lastAlert().message,

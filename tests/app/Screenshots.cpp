@@ -5,6 +5,8 @@
 #include "support/ports/ScriptedPort.h"
 #include "support/widgets/Screenshot.h"
 
+#include <QLineEdit>
+
 namespace fenlock {
 namespace {
 
@@ -60,11 +62,15 @@ TEST_F(Screenshots, SettingsFilesRefused)
         GTEST_SKIP() << "only root can act as another user";
     const QString link = otherUsersSharedLink(putFile(homePath("victim.fenl")), "office.fenl");
     launch();
-    prompts.chooseFile("Export", link);
-    prompts.answer("“office.fenl” already exists. Do you want to replace it?", "Replace");
-    prompts.handle("The settings cannot be exported to this file.", [](QDialog& alert) {
-        screenshot(alert, "export-refused");
-        click(findButton(alert, "OK"));
+    prompts.handle("Export", [&](QDialog& chooser) {
+        find<QLineEdit>(chooser, "fileNameEdit").setText(link);
+        prompts.handle("This file can not be written.", [](QDialog& alert) {
+            screenshot(alert, "export-refused");
+            click(findButton(alert, "OK"));
+        });
+        clickButton(chooser, "Export");
+        prompts.wait();
+        chooser.reject();
     });
     chooseFromMenu("Export Settings…");
     prompts.wait();

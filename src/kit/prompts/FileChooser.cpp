@@ -4,6 +4,7 @@
 #include "kit/look/Metrics.h"
 #include "kit/prompts/Alert.h"
 #include "kit/prompts/FileSuffix.h"
+#include "kit/prompts/FileToSave.h"
 #include "kit/prompts/FolderListing.h"
 #include "kit/prompts/FolderView.h"
 #include "platform/Paths.h"
@@ -395,14 +396,12 @@ void FileChooser::accept()
 
 void FileChooser::acceptForSaving()
 {
-    const QString path = withSuffix(selectedFiles().front(), request_.suffix);
-    const QFileInfo file(path);
-    if (!file.dir().exists())
-        return refuse(this, text("The folder does not exist."), file.path());
-    if (!file.exists() || !request_.asksBeforeReplacing)
-        return finish({path});
-    const QString question = formatText(text("“%@” already exists. Do you want to replace it?"), file.fileName());
-    confirm(this, irreversible(question, text("Replace")), [this, path] { finish({path}); });
+    // Checked while the chooser is open, so that a file that cannot be written is refused with the name still typed.
+    checkFileToSave(this, selectedFiles().front(),
+                    {.suffix = request_.suffix,
+                     .refusal = text("This file can not be written."),
+                     .asksBeforeReplacing = request_.asksBeforeReplacing},
+                    [this](const QString& file) { finish({file}); });
 }
 
 void FileChooser::refuseIllegible(const QString& path)

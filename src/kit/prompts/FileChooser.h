@@ -109,7 +109,8 @@ using PathChosen = std::function<void(std::optional<QString>)>;
 void chooseFileToOpen(QWidget* parent, const FileRequest& request, PathChosen done);
 void chooseFolder(QWidget* parent, const FileRequest& request, PathChosen done);
 
-/// Asks before an existing file is chosen. The chooser lives until it has been answered.
+/// Asks before an existing file is chosen, and refuses one that the writer would not replace, while the chooser is
+/// open. The chooser lives until it has been answered.
 FileChooser* chooseFileToSave(QWidget* parent, const FileRequest& request, PathChosen done);
 
 /// Cancel gives an empty list.

@@ -152,12 +152,25 @@ TEST_F(LogWindow, ExportWritesTheMatchesThroughTheChosenFormatAndAFailureKeepsTh
     EXPECT_EQ(contentOf(page).count("<tr><td>"), 2);
     EXPECT_EQ(contentOf(page).count("scanner.example (203.0.113.66)"), 4);
 
-    // A folder that cannot take the new file keeps the old one as it was.
+    // A folder that cannot take the new file keeps the old one as it was: the chooser refuses it while it is open, and
+    // so does the export, should the folder change once the chooser has closed.
     ASSERT_EQ(chmod(QFile::encodeName(homePath("export")), 0555), 0);
     {
         const Unprivileged unprivileged;
+        prompts.handle("Export", [&](QDialog& panel) {
+            find<QLineEdit>(panel, "fileNameEdit").setText(textFile);
+            prompts.answer("This file can not be written.");
+            clickButton(panel, "Export");
+            prompts.wait();
+            EXPECT_EQ(prompts.lastAlert().message, "Cannot write " + textFile + ": Permission denied");
+            EXPECT_TRUE(panel.isVisible()) << "so that another file can be chosen";
+            panel.reject();
+        });
+        controller().exportLog();
+        prompts.wait();
         prompts.answer("Impossible to export");
-        exportTo("Tab-Separated Text", textFile);
+        createFile(window(), pane->plugIns(), pane->plugIns().plugIns.front().identifier, textFile, {}, false,
+                   pane->logWindow()->log().table().source());
         prompts.wait();
     }
     chmod(QFile::encodeName(homePath("export")), 0755);

@@ -5,6 +5,7 @@
 #include "kit/prompts/Sounds.h"
 #include "platform/Paths.h"
 #include "support/FakeProgram.h"
+#include "support/OtherUser.h"
 #include "support/widgets/Driving.h"
 
 #include <QApplication>
@@ -527,6 +528,50 @@ TEST_F(Prompting, ANameThatHoldsTheMarkAsACharacterIsTaken)
     chooseFileToSave(&window, {.prompt = "Select", .asksBeforeReplacing = false}, note());
     prompts.wait();
     EXPECT_THAT(chosen, ElementsAre(homePath("new caf\uFFFD.fenl"), existing, homePath("folder \uFFFD/inner \uFFFD")));
+}
+
+// The chooser asked to replace a stranger's file, closed, and only then was the file refused: the name had to be
+// typed again in a new chooser.
+TEST_F(Prompting, ASaveChooserRefusesAFileThatCannotBeWrittenWhileItIsOpen)
+{
+    const QString loop = homePath("loop.fenl");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    struct Case {
+        QString typed, refusal;
+    };
+    std::vector<Case> cases{{"loop", "Cannot write " + loop + ": Too many levels of symbolic links"}};
+    if (canActAsOtherUser()) {
+        const QString shared = homePath("shared");
+        QDir().mkpath(shared);
+        ASSERT_EQ(chmod(QFile::encodeName(shared), S_ISVTX | 0777), 0);
+        const int folder = open(QFile::encodeName(shared), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        OtherUser other([&] {
+            const int made = openat(folder, "theirs.fenl", O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            return made >= 0 && close(made) == 0;
+        });
+        EXPECT_TRUE(other.succeeded());
+        close(folder);
+        cases.push_back(
+            {shared + "/theirs",
+             "Cannot write " + shared + "/theirs.fenl: it is a file that another user made in a shared folder"});
+    }
+    for (const auto& [typed, refusal] : cases) {
+        prompts.handle("Export", [&](QDialog& dialog) {
+            auto& name = find<QLineEdit>(dialog, "fileNameEdit");
+            name.setFocus();
+            QTest::keyClicks(&name, typed);
+            prompts.answer("This file can not be written.");
+            clickButton(dialog, "Export");
+            prompts.wait();
+            EXPECT_EQ(prompts.lastAlert().message, refusal);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(textOf(name), typed) << "as typed";
+            dialog.reject();
+        });
+        chooseFileToSave(&window, {.prompt = "Export", .suffix = "fenl"}, note());
+        prompts.wait();
+    }
+    EXPECT_EQ(chosen, QStringList(qsizetype(cases.size()), "cancelled"));
 }
 
 // A button box passed its first button over, so that Tab never reached Cancel.
