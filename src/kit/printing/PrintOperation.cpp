@@ -2,13 +2,15 @@
 
 #include "kit/prompts/Alert.h"
 #include "kit/prompts/FileChooser.h"
-#include "kit/prompts/FileSuffix.h"
+#include "kit/prompts/FileToSave.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 
 #include <QAbstractButton>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -57,8 +59,10 @@ void chooseFileWithOurChooser(QPrintDialog& dialog)
     });
 }
 
-/// OK in the print dialog gives a name typed into its own field the suffix that the chooser gives, and refuses a file
-/// that the writer would not replace, before the dialog's own checks, which open the file through any link.
+/// OK in the print dialog checks the file to print to as a chooser checks a file to save, in place of the dialog's own
+/// checks, which open the file through any link, make it, and remove what they believe they made. A name typed in the
+/// dialog's own field gets the suffix that the chooser gives; a relative one is in the home folder, where the dialog
+/// puts it.
 void checkTheFileBeforeAccepting(QPrintDialog& dialog)
 {
     auto* field = dialog.findChild<QLineEdit*>("filename");
@@ -67,15 +71,16 @@ void checkTheFileBeforeAccepting(QPrintDialog& dialog)
         return;
     QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, field] {
-        if (field->isEnabled()) { // as it is while a file is printed to
-            field->setText(withSuffix(field->text(), printoutSuffix));
-            if (const Result<> replaceable = checkReplaceable(field->text()); !replaceable)
-                return refuse(&dialog, text("The document cannot be printed to this file."),
-                              replaceable.error().message);
-        }
-        // The dialog's own checks, which accept it when they pass; a dialog without them is accepted as it is.
-        if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
-            dialog.accept();
+        if (!field->isEnabled()) // as it is while a printer is printed to
+            return dialog.accept();
+        const QString typed = withHomeFolder(field->text());
+        checkFileToSave(&dialog, QDir::isRelativePath(typed) ? QDir::home().filePath(typed) : typed,
+                        {.suffix = printoutSuffix, .refusal = text("The document cannot be printed to this file.")},
+                        [&dialog, field](const QString& file) {
+                            // From which the dialog sets the printer up as it accepts.
+                            field->setText(file);
+                            dialog.accept();
+                        });
     });
 }
 

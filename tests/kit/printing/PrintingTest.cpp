@@ -17,11 +17,14 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeView>
 
+#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fenlock::test {
 namespace {
@@ -349,6 +352,97 @@ TEST_F(Printing, ANameTypedInTheDialogsOwnFieldGetsTheSuffix)
         prompts.wait();
         EXPECT_THAT(folder.entryList(QDir::Files), ElementsAre(printed)) << typed;
     }
+}
+
+// The dialog's own check opened the file through the link, which made its target, and then removed the name that it
+// believed it had made: the link.
+TEST_F(Printing, PrintingThroughTheUsersOwnLinkThatLeadsNowhereWritesItsTarget)
+{
+    const QDir out(homePath("out"));
+    QDir().mkpath(out.path());
+    ASSERT_TRUE(QFile::link("nowhere.pdf", out.filePath("d.pdf")));
+    prompts.handle("Print", [&](QDialog& dialog) {
+        printToFileNamed(dialog, "out/d.pdf"); // in the home folder, as the dialog takes it
+        clickButton(dialog, "Print");
+    });
+    view().runOperation(nullptr, "Hosts");
+    prompts.wait();
+    EXPECT_EQ(QFileInfo(out.filePath("d.pdf")).symLinkTarget(), out.filePath("nowhere.pdf"));
+    EXPECT_THAT(out.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                ElementsAre("d.pdf", "nowhere.pdf"));
+    EXPECT_THAT(pagesOf(out.filePath("nowhere.pdf")), testing::SizeIs(3));
+}
+
+// A folder typed with a slash printed to a hidden ".pdf" in it, and a name taken from the completion list that is not
+// text printed to another file beside it.
+TEST_F(Printing, TheDialogsOwnFieldRefusesWhatCannotBePrintedToAndStaysOpen)
+{
+    const QString reports = homePath("reports");
+    QDir().mkpath(reports);
+    const QByteArray odd = QFile::encodeName(QDir::homePath()) + "/zz\xff\xfe.pdf";
+    close(open(odd.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+    const auto removed =
+        qScopeGuard([&] { unlink(odd.constData()); }); // which the fixture, naming files by text, could not do
+    const QString shown = homePath("zz\uFFFD\uFFFD.pdf");
+    const struct {
+        QString typed, title, message;
+    } cases[] = {
+        {reports + '/', "The document cannot be printed to this file.", reports + " is a folder"},
+        {reports, "The document cannot be printed to this file.", reports + " is a folder"},
+        {"~/reports", "The document cannot be printed to this file.", reports + " is a folder"},
+        {homePath("zz"), "This name can not be used, because it is not valid text.", shown},
+        {homePath("missing/list"), "The folder does not exist.", homePath("missing")},
+    };
+    for (const auto& [typed, title, message] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        prompts.handle("Print", [&](QDialog& dialog) {
+            QLineEdit& field = printToFileNamed(dialog, {});
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            field.setFocus();
+            QTest::keyClicks(&field, typed);
+            if (typed.endsWith("zz")) {
+                EXPECT_TRUE(waitUntil([&] { return field.completer()->currentCompletion() == shown; }));
+                field.setText(field.completer()->currentCompletion()); // as choosing it in the list does
+            }
+            prompts.answer(title);
+            clickButton(dialog, "Print");
+            prompts.wait();
+            EXPECT_EQ(prompts.lastAlert().message, message);
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.reject();
+        });
+        view().runOperation(nullptr, "Hosts");
+        prompts.wait();
+    }
+    EXPECT_THAT(QDir(reports).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), testing::IsEmpty());
+    EXPECT_FALSE(QFileInfo::exists(shown)) << "the name shown names another file";
+    EXPECT_FALSE(QFileInfo::exists(homePath("missing")));
+}
+
+// "~/report" was a folder "~" where the program was started. The question before replacing leaves the dialog as it
+// was when it is cancelled.
+TEST_F(Printing, TheDialogsOwnFieldReadsATildeAndAsksBeforeReplacing)
+{
+    const QString report = putFile(homePath("report.pdf"), "old");
+    const QString question = "“report.pdf” already exists. Do you want to replace it?";
+    prompts.handle("Print", [&](QDialog& dialog) {
+        QLineEdit& field = printToFileNamed(dialog, "~/report");
+        prompts.cancel(question);
+        clickButton(dialog, "Print");
+        prompts.wait();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(contentOf(report), "old");
+        EXPECT_EQ(textOf(field), "~/report") << "as typed";
+        prompts.answer(question, "Replace");
+        clickButton(dialog, "Print");
+        prompts.wait();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    view().runOperation(nullptr, "Hosts");
+    prompts.wait();
+    EXPECT_THAT(pagesOf(report), testing::SizeIs(3));
+    EXPECT_FALSE(QFileInfo::exists("~")) << "where the program was started";
 }
 
 // The print dialog's own file browser lists a folder through a model that another thread feeds, and crashed when
