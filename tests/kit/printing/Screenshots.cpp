@@ -7,6 +7,7 @@
 #include "support/widgets/Screenshot.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 
 namespace fenlock::test {
@@ -48,28 +49,48 @@ TEST(Screenshots, PrintToFile)
 } // namespace fenlock::test
 
 namespace fenlock::test {
+namespace {
 
-TEST(Screenshots, PrintToFileRefused)
+struct PrintAnswer {
+    QString typed, title, picture, button;
+};
+
+/// Names each file in the print dialog's own field in turn, clicks Print, and takes a picture of the answer.
+void pictureAnswers(const std::vector<PrintAnswer>& answers)
 {
-    if (!canActAsOtherUser())
-        GTEST_SKIP() << "only root can act as another user";
-    const QString link = otherUsersSharedLink(putFile(homePath("victim.pdf")), "Hosts.pdf");
     NameModel model({});
     Prompts prompts;
     prompts.handle("Print", [&](QDialog& dialog) {
         auto& printers = find<QComboBox>(dialog, "printers");
         printers.setCurrentIndex(printers.count() - 1);
-        find<QLineEdit>(dialog, "filename").setText(link);
-        prompts.handle("The document cannot be printed to this file.", [](QDialog& alert) {
-            screenshot(alert, "kit-print-refused");
-            click(findButton(alert, "OK"));
-        });
-        clickButton(dialog, "Print");
-        prompts.wait();
+        for (const auto& [typed, title, picture, button] : answers) {
+            find<QLineEdit>(dialog, "filename").setText(typed);
+            prompts.handle(title, [&](QDialog& answer) {
+                screenshot(answer, picture);
+                click(findButton(answer, button));
+            });
+            clickButton(dialog, "Print");
+            prompts.wait();
+        }
         dialog.reject();
     });
     TableModelPrintView(model, model.columns(), {19, 16, 3}, {}).runOperation(nullptr, "Hosts");
     prompts.wait();
+}
+
+} // namespace
+
+TEST(Screenshots, PrintToFileRefused)
+{
+    QDir().mkpath(homePath("reports"));
+    putFile(homePath("Hosts.pdf"));
+    pictureAnswers(
+        {{homePath("reports/"), "The document cannot be printed to this file.", "kit-print-folder-refused", "OK"},
+         {"~/Hosts", "“Hosts.pdf” already exists. Do you want to replace it?", "kit-print-replace", "Cancel"}});
+    if (!canActAsOtherUser())
+        GTEST_SKIP() << "only root can act as another user";
+    const QString link = otherUsersSharedLink(putFile(homePath("victim.pdf")), "Hosts.pdf");
+    pictureAnswers({{link, "The document cannot be printed to this file.", "kit-print-refused", "OK"}});
 }
 
 } // namespace fenlock::test

@@ -3,9 +3,11 @@
 #include "kit/prompts/FileChooser.h"
 #include "kit/prompts/FolderView.h"
 #include "support/widgets/Driving.h"
+#include "support/widgets/Prompts.h"
 #include "support/widgets/Screenshot.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTreeView>
 
 namespace fenlock::test {
@@ -51,6 +53,26 @@ TEST(Screenshots, FileChooser)
     QDir(gone).removeRecursively();
     ASSERT_TRUE(waitUntil([&] { return !folder.hint().isEmpty(); }));
     screenshot(*chooser, "kit-file-chooser-unreadable");
+}
+
+TEST(Screenshots, FileChooserRefusal)
+{
+    const QString loop = homePath("loop.txt");
+    QFile::link(loop, loop);
+    QWidget window;
+    Prompts prompts;
+    prompts.handle("Export", [&](QDialog& chooser) {
+        find<QLineEdit>(chooser, "fileNameEdit").setText("loop");
+        prompts.handle("This file can not be written.", [](QDialog& alert) {
+            screenshot(alert, "kit-file-chooser-refused");
+            click(findButton(alert, "OK"));
+        });
+        clickButton(chooser, "Export");
+        prompts.wait();
+        chooser.reject();
+    });
+    chooseFileToSave(&window, {.prompt = "Export", .suffix = "txt"}, [](auto) {});
+    prompts.wait();
 }
 
 } // namespace fenlock::test
