@@ -3,6 +3,8 @@
 #include "support/Testing.h"
 #include "support/widgets/Driving.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <thread>
 
@@ -62,14 +65,22 @@ struct LargeFolder {
         rmdir(QFile::encodeName(path).constData());
     }
 
-    /// Makes and removes files among the others until `stop`, as a program that writes there all the time.
+    /// Makes, renames and removes files among the others until `stop`, as a program that writes there all the time.
     void change(const std::atomic<bool>& stop) const
     {
         std::deque<QByteArray> made;
         for (int step = 0; !stop; ++step) {
-            const QString name = QString("%1/Entry %2 part.tmp").arg(path).arg(qint64(step) * 7919 % entries);
+            const QString name =
+                QString("%1/Entry %2 part %3.tmp").arg(path).arg(qint64(step) * 7919 % entries).arg(step);
             made.push_back(QFile::encodeName(name));
             close(open(made.back().constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+            if (step % 3 == 2) {
+                // One made a little earlier gets its final name, which sorts elsewhere.
+                QByteArray& renamed = made[made.size() / 2];
+                const QByteArray final = QFile::encodeName(QString("%1/entry %2 done.txt").arg(path).arg(step));
+                if (::rename(renamed.constData(), final.constData()) == 0)
+                    renamed = final;
+            }
             if (made.size() > 200) {
                 unlink(made.front().constData());
                 made.pop_front();
@@ -81,6 +92,25 @@ struct LargeFolder {
     }
 
     int rows() const { return listing->rowCount(); }
+
+    /// Whether the completion list is open, and offers first an entry that begins with `typed`.
+    bool completes(const QString& typed) const
+    {
+        const QAbstractItemView* popup = name().completer()->popup();
+        return popup->isVisible() && popup->model()->rowCount() > 0 &&
+               popup->model()->index(0, 0).data().toString().startsWith(typed, Qt::CaseInsensitive);
+    }
+
+    QLineEdit& name() const { return find<QLineEdit>(*chooser, "fileNameEdit"); }
+
+    /// Types into the name field until the completion list shows what it offers for `typed`.
+    bool openCompletion(const QString& typed) const
+    {
+        name().setFocus();
+        name().clear();
+        QTest::keyClicks(&name(), typed);
+        return waitUntil([&] { return completes(typed); });
+    }
 
     const int entries;
     const QString path = homePath("Large");
@@ -253,6 +283,82 @@ void typingAName(benchmark::State& state)
     report(state, figures);
 }
 
+/// A name typed letter by letter, each letter once the completion list shows what the one before it offered.
+void typingANameLetterByLetter(benchmark::State& state)
+{
+    LargeFolder folder(state);
+    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
+        return state.SkipWithError("The folder was not listed");
+    QLineEdit& name = folder.name();
+    name.setFocus();
+    const QString typed = "entry 12";
+    Figures figures;
+    for (auto _ : state) {
+        name.clear();
+        settle();
+        qsizetype letters = 1;
+        const auto typeNext = [&] { QTest::keyClick(&name, typed[letters - 1].toLatin1()); };
+        measure(state, figures, typeNext, [&] {
+            if (!folder.completes(typed.first(letters)))
+                return false;
+            if (letters == typed.size())
+                return true;
+            ++letters;
+            typeNext();
+            return false;
+        });
+    }
+    report(state, figures);
+}
+
+/// The completion list is open while another program makes, renames and removes files all the time, for a number of
+/// readings of the folder.
+void completingWhileTheFolderChanges(benchmark::State& state)
+{
+    LargeFolder folder(state);
+    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
+        return state.SkipWithError("The folder was not listed");
+    if (!folder.openCompletion("e"))
+        return state.SkipWithError("The completion list did not open");
+    Figures figures;
+    for (auto _ : state) {
+        std::atomic<bool> stop = false;
+        std::thread other;
+        int readings = 0;
+        const auto counted = QObject::connect(folder.listing, &FolderListing::wasRead, [&] { ++readings; });
+        measure(
+            state, figures, [&] { other = std::thread([&] { folder.change(stop); }); }, [&] { return readings >= 8; });
+        QObject::disconnect(counted);
+        stop = true;
+        other.join();
+        if (!folder.completes("e"))
+            return state.SkipWithError("The completion list closed");
+    }
+    report(state, figures);
+}
+
+/// Another program adds one file, until the list shows it; with the completion list open when `completing` holds.
+template <bool completing>
+void oneEntryAdded(benchmark::State& state)
+{
+    LargeFolder folder(state);
+    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
+        return state.SkipWithError("The folder was not listed");
+    if (completing && !folder.openCompletion("e"))
+        return state.SkipWithError("The completion list did not open");
+    Figures figures;
+    for (int number = 0; auto _ : state) {
+        const QString name = QString("Entry %1 added.txt").arg(number++);
+        const QByteArray path = QFile::encodeName(folder.path + '/' + name);
+        measure(
+            state, figures, [&] { close(open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)); },
+            [&] { return folder.listing->rowOf(name) >= 0; });
+        if (completing && !folder.completes("e"))
+            return state.SkipWithError("The completion list closed");
+    }
+    report(state, figures);
+}
+
 /// Each at 50,000 entries and at 200,000.
 void inLargeFolders(benchmark::internal::Benchmark* benchmark)
 {
@@ -266,6 +372,10 @@ BENCHMARK(folderChanging)->Apply(inLargeFolders)->Iterations(3);
 BENCHMARK(folderRemoved)->Apply(inLargeFolders)->Iterations(3);
 BENCHMARK(turningTheOrder)->Apply(inLargeFolders)->Iterations(6);
 BENCHMARK(typingAName)->Apply(inLargeFolders)->Iterations(5);
+BENCHMARK(typingANameLetterByLetter)->Apply(inLargeFolders)->Iterations(3);
+BENCHMARK(completingWhileTheFolderChanges)->Apply(inLargeFolders)->Iterations(3);
+BENCHMARK(oneEntryAdded<false>)->Name("oneEntryAdded")->Apply(inLargeFolders)->Iterations(5);
+BENCHMARK(oneEntryAdded<true>)->Name("oneEntryAddedWhileCompleting")->Apply(inLargeFolders)->Iterations(5);
 
 } // namespace
 } // namespace fenlock::test
