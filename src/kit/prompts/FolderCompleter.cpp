@@ -3,7 +3,6 @@
 #include "kit/prompts/FolderListing.h"
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
@@ -212,6 +211,12 @@ FolderCompleter::FolderCompleter(const FolderListing& listing, Completes complet
     // Before the field hands what was typed to the completer.
     connect(&field, &QLineEdit::textEdited, this, [this](const QString& typed) { matches_->setPrefix(typed); });
 
+    // What the popup shows is read before the rows of the listing change under the matches.
+    const auto remember = [this] { before_ = popupState(); };
+    connect(&listing, &QAbstractItemModel::rowsAboutToBeInserted, this, remember);
+    connect(&listing, &QAbstractItemModel::rowsAboutToBeRemoved, this, remember);
+    connect(&listing, &QAbstractItemModel::layoutAboutToBeChanged, this, remember);
+    connect(&listing, &QAbstractItemModel::modelAboutToBeReset, this, remember);
     connect(&listing, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         follow([&] { return matches_->inserted(first, last); });
     });
@@ -228,25 +233,22 @@ FolderCompleter::FolderCompleter(const FolderListing& listing, Completes complet
     connect(&listing, &QAbstractItemModel::layoutChanged, this, rescan);
 }
 
-bool FolderCompleter::eventFilter(QObject* watched, QEvent* event)
+FolderCompleter::PopupState FolderCompleter::popupState() const
 {
-    // Up and Down in the field complete what it holds, typed or not.
-    if (watched == &field_ && event->type() == QEvent::KeyPress && !popup()->isVisible()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down)
-            matches_->setPrefix(field_.text());
-    }
-    return QCompleter::eventFilter(watched, event);
+    const QAbstractItemView& list = *popup();
+    const QModelIndex current = list.currentIndex();
+    return {.shown = list.isVisible(),
+            .rows = completionModel()->rowCount(),
+            .top = list.verticalScrollBar()->value(),
+            .row = current.row(),
+            .highlighted = current.isValid() ? current.data(completionRole()).toString() : QString()};
 }
 
 template <class Change>
 void FolderCompleter::follow(const Change& change)
 {
     QAbstractItemView& list = *popup();
-    const QModelIndex current = list.currentIndex();
-    const bool shown = list.isVisible();
-    const int rows = completionModel()->rowCount(), top = list.verticalScrollBar()->value(), row = current.row();
-    const QString highlighted = current.isValid() ? current.data(completionRole()).toString() : QString();
+    const auto [shown, rows, top, row, highlighted] = before_ ? *std::exchange(before_, std::nullopt) : popupState();
     // The popup is told of every change as a new filtering, which loses its place.
     if (!change() || !shown || !list.isVisible())
         return;

@@ -2,6 +2,8 @@
 
 #include <QCompleter>
 
+#include <optional>
+
 class QLineEdit;
 
 namespace fenlock {
@@ -21,16 +23,23 @@ public:
     /// Sets itself as the field's completer.
     FolderCompleter(const FolderListing& listing, Completes completes, QLineEdit& field);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    struct PopupState {
+        bool shown = false;
+        int rows = 0;
+        int top = 0; ///< Where it is scrolled to.
+        int row = -1;
+        QString highlighted;
+    };
+    PopupState popupState() const;
+
     /// Makes a change of the listing to the matches, and keeps what the popup shows of them.
     template <class Change>
     void follow(const Change& change);
 
     QLineEdit& field_;
     FolderMatches* matches_;
+    std::optional<PopupState> before_;
 };
 
 } // namespace fenlock
