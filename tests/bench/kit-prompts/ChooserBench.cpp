@@ -218,12 +218,16 @@ void folderEmptied(benchmark::State& state)
         [](const LargeFolder& folder) { return folder.rows() == 0 && QDir(folder.path).isEmpty(); });
 }
 
-/// Another program makes and removes files in the folder all the time, and the list follows for a number of readings.
+/// Another program makes, renames and removes files in the folder all the time, and the list follows for a number of
+/// readings; with the completion list open when `completing` holds.
+template <bool completing>
 void folderChanging(benchmark::State& state)
 {
     LargeFolder folder(state);
     if (!waitUntil([&] { return folder.rows() == folder.entries; }))
         return state.SkipWithError("The folder was not listed");
+    if (completing && !folder.openCompletion("e"))
+        return state.SkipWithError("The completion list did not open");
     Figures figures;
     for (auto _ : state) {
         std::atomic<bool> stop = false;
@@ -235,6 +239,8 @@ void folderChanging(benchmark::State& state)
         QObject::disconnect(counted);
         stop = true;
         other.join();
+        if (completing && !folder.completes("e"))
+            return state.SkipWithError("The completion list closed");
     }
     report(state, figures);
 }
@@ -311,32 +317,6 @@ void typingANameLetterByLetter(benchmark::State& state)
     report(state, figures);
 }
 
-/// The completion list is open while another program makes, renames and removes files all the time, for a number of
-/// readings of the folder.
-void completingWhileTheFolderChanges(benchmark::State& state)
-{
-    LargeFolder folder(state);
-    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
-        return state.SkipWithError("The folder was not listed");
-    if (!folder.openCompletion("e"))
-        return state.SkipWithError("The completion list did not open");
-    Figures figures;
-    for (auto _ : state) {
-        std::atomic<bool> stop = false;
-        std::thread other;
-        int readings = 0;
-        const auto counted = QObject::connect(folder.listing, &FolderListing::wasRead, [&] { ++readings; });
-        measure(
-            state, figures, [&] { other = std::thread([&] { folder.change(stop); }); }, [&] { return readings >= 8; });
-        QObject::disconnect(counted);
-        stop = true;
-        other.join();
-        if (!folder.completes("e"))
-            return state.SkipWithError("The completion list closed");
-    }
-    report(state, figures);
-}
-
 /// Another program adds one file, until the list shows it; with the completion list open when `completing` holds.
 template <bool completing>
 void oneEntryAdded(benchmark::State& state)
@@ -368,12 +348,12 @@ void inLargeFolders(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(firstListing)->Apply(inLargeFolders)->Iterations(5);
 BENCHMARK(unchangedRefresh)->Apply(inLargeFolders)->Iterations(10);
 BENCHMARK(folderEmptied)->Apply(inLargeFolders)->Iterations(3);
-BENCHMARK(folderChanging)->Apply(inLargeFolders)->Iterations(3);
+BENCHMARK(folderChanging<false>)->Name("folderChanging")->Apply(inLargeFolders)->Iterations(3);
 BENCHMARK(folderRemoved)->Apply(inLargeFolders)->Iterations(3);
 BENCHMARK(turningTheOrder)->Apply(inLargeFolders)->Iterations(6);
 BENCHMARK(typingAName)->Apply(inLargeFolders)->Iterations(5);
 BENCHMARK(typingANameLetterByLetter)->Apply(inLargeFolders)->Iterations(3);
-BENCHMARK(completingWhileTheFolderChanges)->Apply(inLargeFolders)->Iterations(3);
+BENCHMARK(folderChanging<true>)->Name("completingWhileTheFolderChanges")->Apply(inLargeFolders)->Iterations(3);
 BENCHMARK(oneEntryAdded<false>)->Name("oneEntryAdded")->Apply(inLargeFolders)->Iterations(5);
 BENCHMARK(oneEntryAdded<true>)->Name("oneEntryAddedWhileCompleting")->Apply(inLargeFolders)->Iterations(5);
 
