@@ -101,6 +101,18 @@ struct LargeFolder {
                popup->model()->index(0, 0).data().toString().startsWith(typed, Qt::CaseInsensitive);
     }
 
+    /// Waits until the folder is listed, and the completion list is open for `typed` unless it is empty.
+    bool isListed(benchmark::State& state, const QString& typed) const
+    {
+        if (!waitUntil([&] { return rows() == entries; }))
+            state.SkipWithError("The folder was not listed");
+        else if (!typed.isEmpty() && !openCompletion(typed))
+            state.SkipWithError("The completion list did not open");
+        else
+            return true;
+        return false;
+    }
+
     QLineEdit& name() const { return find<QLineEdit>(*chooser, "fileNameEdit"); }
 
     /// Types into the name field until the completion list shows what it offers for `typed`.
@@ -224,10 +236,8 @@ template <bool completing>
 void folderChanging(benchmark::State& state)
 {
     LargeFolder folder(state);
-    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
-        return state.SkipWithError("The folder was not listed");
-    if (completing && !folder.openCompletion("e"))
-        return state.SkipWithError("The completion list did not open");
+    if (!folder.isListed(state, completing ? "e" : ""))
+        return;
     Figures figures;
     for (auto _ : state) {
         std::atomic<bool> stop = false;
@@ -322,10 +332,8 @@ template <bool completing>
 void oneEntryAdded(benchmark::State& state)
 {
     LargeFolder folder(state);
-    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
-        return state.SkipWithError("The folder was not listed");
-    if (completing && !folder.openCompletion("e"))
-        return state.SkipWithError("The completion list did not open");
+    if (!folder.isListed(state, completing ? "e" : ""))
+        return;
     Figures figures;
     for (int number = 0; auto _ : state) {
         const QString name = QString("Entry %1 added.txt").arg(number++);
