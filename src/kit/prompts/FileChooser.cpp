@@ -5,6 +5,7 @@
 #include "kit/prompts/Alert.h"
 #include "kit/prompts/FileSuffix.h"
 #include "kit/prompts/FileToSave.h"
+#include "kit/prompts/FolderCompleter.h"
 #include "kit/prompts/FolderListing.h"
 #include "kit/prompts/FolderView.h"
 #include "platform/Paths.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -51,16 +50,6 @@ QString startingFolder(const QString& folder)
 {
     return !folder.isEmpty() && QFileInfo(folder).isAbsolute() && QFileInfo(folder).isDir() ? QDir::cleanPath(folder)
                                                                                             : QDir::homePath();
-}
-
-QCompleter* completeEntries(QLineEdit& field, FolderListing* listing)
-{
-    auto* completer = new QCompleter(listing, &field);
-    // Its rows are all of one height, which spares measuring each of tens of thousands.
-    if (auto* popup = qobject_cast<QListView*>(completer->popup()))
-        popup->setUniformItemSizes(true);
-    field.setCompleter(completer);
-    return completer;
 }
 
 QToolButton* toolButton(const char* name, QStyle::StandardPixmap picture, const QString& tip)
@@ -174,7 +163,7 @@ void FileChooser::buildForm()
     name_->setObjectName("fileNameEdit");
     auto* nameLabel = new QLabel(purpose_ == Purpose::Folder ? text("Folder:") : text("File name:"));
     nameLabel->setBuddy(name_);
-    completeEntries(*name_, listing_)->setCaseSensitivity(Qt::CaseInsensitive);
+    new FolderCompleter(*listing_, FolderCompleter::Completes::Names, *name_);
 
     // A row of our own: a button box passes its first button over as Tab goes through it.
     auto* cancel = new QPushButton(text("Cancel"));
@@ -472,12 +461,13 @@ void chooseFilesToOpen(QWidget* parent, const FileRequest& request, std::functio
 void completePaths(QLineEdit& field)
 {
     auto* folder = new FolderListing(&field);
-    completeEntries(field, folder)->setCompletionRole(FolderListing::PathRole);
+    // The folder is listed before the completer looks through it.
     QObject::connect(&field, &QLineEdit::textEdited, folder, [folder](const QString& typed) {
         const QString path = typed.endsWith('/') ? typed : QFileInfo(typed).path();
         if (QFileInfo(path).isAbsolute() && QDir::cleanPath(path) != folder->folder())
             folder->setFolder(QDir::cleanPath(path), false);
     });
+    new FolderCompleter(*folder, FolderCompleter::Completes::Paths, field);
 }
 
 } // namespace fenlock

@@ -325,6 +325,7 @@ bool FolderListing::setData(const QModelIndex& index, const QVariant& value, int
         QFileInfo::exists(folder.filePath(name)) || !folder.rename(entry.name, name))
         return false;
     entry.name = name;
+    entry.start = NameStart::of(name);
     entry.bytes.clear();
     edits_.push_back({.kind = Edit::Rename, .row = index.row(), .entry = {.name = name}});
     entry.type.clear();

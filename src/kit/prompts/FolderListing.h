@@ -55,6 +55,8 @@ public:
     /// Lists an entry that was just made in the folder, at once; -1 when there is none of that name.
     int add(const QString& name);
 
+    const QString& nameAt(int row) const { return entries_.at(size_t(row)).name; }
+    const NameStart& nameStartAt(int row) const { return entries_.at(size_t(row)).start; }
     QString pathAt(int row) const;
     bool isFolderAt(int row) const;
     int rowOf(const QString& name) const;

@@ -121,6 +121,7 @@ std::optional<FolderEntry> entryAt(int folder, const QByteArray& name, const Fol
     if (fstatat(folder, name.constData(), &status, 0) != 0)
         return {};
     FolderEntry entry{.name = QFile::decodeName(name), .isFolder = S_ISDIR(status.st_mode)};
+    entry.start = NameStart::of(entry.name);
     if (QFile::encodeName(entry.name) != name)
         entry.bytes = name;
     if (!entry.isFolder && (query.foldersOnly || !S_ISREG(status.st_mode)))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/prompts/NameStart.h"
+
 #include <QIcon>
 #include <QString>
 
@@ -16,6 +18,7 @@ struct FolderEntry {
     /// Only for a name that is not valid text: its bytes, which `name` shows with marks in place of those that are
     /// not. No path that a QString holds names such an entry.
     QByteArray bytes;
+    NameStart start; ///< Of `name`.
     bool isFolder = false;
     qint64 size = 0;
     qint64 modified = 0;  ///< Milliseconds since 1970.

@@ -3,6 +3,8 @@
 #include "support/Testing.h"
 #include "support/widgets/Driving.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <thread>
 
@@ -62,14 +65,22 @@ struct LargeFolder {
         rmdir(QFile::encodeName(path).constData());
     }
 
-    /// Makes and removes files among the others until `stop`, as a program that writes there all the time.
+    /// Makes, renames and removes files among the others until `stop`, as a program that writes there all the time.
     void change(const std::atomic<bool>& stop) const
     {
         std::deque<QByteArray> made;
         for (int step = 0; !stop; ++step) {
-            const QString name = QString("%1/Entry %2 part.tmp").arg(path).arg(qint64(step) * 7919 % entries);
+            const QString name =
+                QString("%1/Entry %2 part %3.tmp").arg(path).arg(qint64(step) * 7919 % entries).arg(step);
             made.push_back(QFile::encodeName(name));
             close(open(made.back().constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
+            if (step % 3 == 2) {
+                // One made a little earlier gets its final name, which sorts elsewhere.
+                QByteArray& renamed = made[made.size() / 2];
+                const QByteArray final = QFile::encodeName(QString("%1/entry %2 done.txt").arg(path).arg(step));
+                if (::rename(renamed.constData(), final.constData()) == 0)
+                    renamed = final;
+            }
             if (made.size() > 200) {
                 unlink(made.front().constData());
                 made.pop_front();
@@ -81,6 +92,37 @@ struct LargeFolder {
     }
 
     int rows() const { return listing->rowCount(); }
+
+    /// Whether the completion list is open, and offers first an entry that begins with `typed`.
+    bool completes(const QString& typed) const
+    {
+        const QAbstractItemView* popup = name().completer()->popup();
+        return popup->isVisible() && popup->model()->rowCount() > 0 &&
+               popup->model()->index(0, 0).data().toString().startsWith(typed, Qt::CaseInsensitive);
+    }
+
+    /// Waits until the folder is listed, and the completion list is open for `typed` unless it is empty.
+    bool isListed(benchmark::State& state, const QString& typed) const
+    {
+        if (!waitUntil([&] { return rows() == entries; }))
+            state.SkipWithError("The folder was not listed");
+        else if (!typed.isEmpty() && !openCompletion(typed))
+            state.SkipWithError("The completion list did not open");
+        else
+            return true;
+        return false;
+    }
+
+    QLineEdit& name() const { return find<QLineEdit>(*chooser, "fileNameEdit"); }
+
+    /// Types into the name field until the completion list shows what it offers for `typed`.
+    bool openCompletion(const QString& typed) const
+    {
+        name().setFocus();
+        name().clear();
+        QTest::keyClicks(&name(), typed);
+        return waitUntil([&] { return completes(typed); });
+    }
 
     const int entries;
     const QString path = homePath("Large");
@@ -188,12 +230,14 @@ void folderEmptied(benchmark::State& state)
         [](const LargeFolder& folder) { return folder.rows() == 0 && QDir(folder.path).isEmpty(); });
 }
 
-/// Another program makes and removes files in the folder all the time, and the list follows for a number of readings.
+/// Another program makes, renames and removes files in the folder all the time, and the list follows for a number of
+/// readings; with the completion list open when `completing` holds.
+template <bool completing>
 void folderChanging(benchmark::State& state)
 {
     LargeFolder folder(state);
-    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
-        return state.SkipWithError("The folder was not listed");
+    if (!folder.isListed(state, completing ? "e" : ""))
+        return;
     Figures figures;
     for (auto _ : state) {
         std::atomic<bool> stop = false;
@@ -205,6 +249,8 @@ void folderChanging(benchmark::State& state)
         QObject::disconnect(counted);
         stop = true;
         other.join();
+        if (completing && !folder.completes("e"))
+            return state.SkipWithError("The completion list closed");
     }
     report(state, figures);
 }
@@ -253,6 +299,54 @@ void typingAName(benchmark::State& state)
     report(state, figures);
 }
 
+/// A name typed letter by letter, each letter once the completion list shows what the one before it offered.
+void typingANameLetterByLetter(benchmark::State& state)
+{
+    LargeFolder folder(state);
+    if (!waitUntil([&] { return folder.rows() == folder.entries; }))
+        return state.SkipWithError("The folder was not listed");
+    QLineEdit& name = folder.name();
+    name.setFocus();
+    const QString typed = "entry 12";
+    Figures figures;
+    for (auto _ : state) {
+        name.clear();
+        settle();
+        qsizetype letters = 1;
+        const auto typeNext = [&] { QTest::keyClick(&name, typed[letters - 1].toLatin1()); };
+        measure(state, figures, typeNext, [&] {
+            if (!folder.completes(typed.first(letters)))
+                return false;
+            if (letters == typed.size())
+                return true;
+            ++letters;
+            typeNext();
+            return false;
+        });
+    }
+    report(state, figures);
+}
+
+/// Another program adds one file, until the list shows it; with the completion list open when `completing` holds.
+template <bool completing>
+void oneEntryAdded(benchmark::State& state)
+{
+    LargeFolder folder(state);
+    if (!folder.isListed(state, completing ? "e" : ""))
+        return;
+    Figures figures;
+    for (int number = 0; auto _ : state) {
+        const QString name = QString("Entry %1 added.txt").arg(number++);
+        const QByteArray path = QFile::encodeName(folder.path + '/' + name);
+        measure(
+            state, figures, [&] { close(open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)); },
+            [&] { return folder.listing->rowOf(name) >= 0; });
+        if (completing && !folder.completes("e"))
+            return state.SkipWithError("The completion list closed");
+    }
+    report(state, figures);
+}
+
 /// Each at 50,000 entries and at 200,000.
 void inLargeFolders(benchmark::internal::Benchmark* benchmark)
 {
@@ -262,10 +356,14 @@ void inLargeFolders(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(firstListing)->Apply(inLargeFolders)->Iterations(5);
 BENCHMARK(unchangedRefresh)->Apply(inLargeFolders)->Iterations(10);
 BENCHMARK(folderEmptied)->Apply(inLargeFolders)->Iterations(3);
-BENCHMARK(folderChanging)->Apply(inLargeFolders)->Iterations(3);
+BENCHMARK(folderChanging<false>)->Name("folderChanging")->Apply(inLargeFolders)->Iterations(3);
 BENCHMARK(folderRemoved)->Apply(inLargeFolders)->Iterations(3);
 BENCHMARK(turningTheOrder)->Apply(inLargeFolders)->Iterations(6);
 BENCHMARK(typingAName)->Apply(inLargeFolders)->Iterations(5);
+BENCHMARK(typingANameLetterByLetter)->Apply(inLargeFolders)->Iterations(3);
+BENCHMARK(folderChanging<true>)->Name("completingWhileTheFolderChanges")->Apply(inLargeFolders)->Iterations(3);
+BENCHMARK(oneEntryAdded<false>)->Name("oneEntryAdded")->Apply(inLargeFolders)->Iterations(5);
+BENCHMARK(oneEntryAdded<true>)->Name("oneEntryAddedWhileCompleting")->Apply(inLargeFolders)->Iterations(5);
 
 } // namespace
 } // namespace fenlock::test

@@ -6,8 +6,11 @@
 #include "support/widgets/Prompts.h"
 #include "support/widgets/Screenshot.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeView>
 
 namespace fenlock::test {
@@ -45,6 +48,13 @@ TEST(Screenshots, FileChooser)
     const auto& list = find<QTreeView>(*chooser, "treeView");
     ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount(list.rootIndex()) == 2; }));
     screenshot(*chooser, "kit-file-chooser");
+
+    auto& name = find<QLineEdit>(*chooser, "fileNameEdit");
+    name.clear();
+    QTest::keyClicks(&name, "m");
+    ASSERT_TRUE(waitUntil([&] { return name.completer()->popup()->isVisible(); }));
+    screenshot(*chooser, "kit-file-chooser-completion", {name.completer()->popup()});
+    name.completer()->popup()->hide();
 
     const QString gone = homePath("Documents");
     chooser->setDirectory(gone);
